@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds both targets and runs every test: the portable code natively with
+# AddressSanitizer and UBSan, then the Windows build under Wine in one
+# headless X server. Exits non-zero when anything fails.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_ROOT:-$root/build}
+jobs=$(nproc)
+
+set -e
+cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON >/dev/null
+cmake --build "$build/native" -j "$jobs"
+cmake -S "$root" -B "$build/win32" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build/win32" -j "$jobs"
+set +e
+
+status=0
+echo "== native tests (ASan, UBSan) =="
+(cd "$build/native" && ctest --output-on-failure -j "$jobs") || status=1
+
+echo "== Windows tests under Wine =="
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null; WINEPREFIX="$build/win32/wineprefix" wineserver -k 2>/dev/null' EXIT
+export DISPLAY=$display
+(cd "$build/win32" && ctest --output-on-failure -j "$jobs") || status=1
+exit $status
