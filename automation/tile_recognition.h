@@ -1,0 +1,41 @@
+#pragma once
+// Tile recognition: cuts the 19 x 11 cell images out of the snapshot held in
+// ScreenBitmap and classifies them. A cell byte-equal to the empty-cell
+// reference is empty; every other cell gets a tile type id shared by exactly
+// the cells whose images are byte-equal, numbered 1, 2, 3 ... in row-major
+// order of first appearance. Portable: works on the bitmap object only.
+#include <cstddef>
+
+#include "automation/board.h"
+#include "runtime/bytes.h"
+
+// Capture geometry, in snapshot (window) pixels, frame included.
+constexpr int kTileWidth = 26;
+constexpr int kTileHeight = 30;
+constexpr int kCellPitchX = 31;
+constexpr int kCellPitchY = 35;
+constexpr int kFirstCellX = 14;
+constexpr int kFirstCellY = 185;
+
+// A uniform cell compresses to about 64 bytes, a tile picture to hundreds:
+// the first cell image of the run below this size becomes the reference.
+constexpr std::size_t kEmptyCellCompressedLimit = 80;
+
+// Same length and same bytes; two empty sequences are equal.
+bool BytesEqual(const Bytes& a, const Bytes& b);
+
+// The BMP file bytes of cell (column, row) cut from ScreenBitmap (pixels
+// outside the snapshot read as colour 0); empty when ScreenBitmap holds no
+// image. Sets EmptyTileImage when it is still unset and this image
+// compresses below kEmptyCellCompressedLimit.
+Bytes TileImage(BoardAutomation& automation, int column, int row);
+
+// Gives the non-empty cell its type id, that of the first earlier cell with
+// a byte-equal image or else a new one, and stores the image in the cell.
+void AssignTileType(BoardAutomation& automation, int cellNumber, Bytes image);
+
+// Rewrites all 209 cells from ScreenBitmap, in increasing cell number.
+// Without a snapshot image (no game window, or a handle that is no longer a
+// window) every cell is empty, whether or not a reference exists: the
+// placeholder images of a missing snapshot are no picture of any board.
+void RecogniseBoard(BoardAutomation& automation);

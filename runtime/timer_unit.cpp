@@ -1,0 +1,35 @@
+#include "runtime/timer_unit.h"
+
+#include <utility>
+
+#include "runtime/period_rule.h"
+
+namespace {
+constexpr UINT_PTR kTimerId = 1;
+}
+
+TimerUnit::TimerUnit(std::function<void()> onTick) : onTick_(std::move(onTick)) {
+  CreateMessageOnly("RuntimeTimerUnit");
+}
+
+TimerUnit::~TimerUnit() {
+  if (Handle() != nullptr) KillTimer(Handle(), kTimerId);
+}
+
+void TimerUnit::SetPeriod(int milliseconds) {
+  const PeriodChange change = DecidePeriodChange(period_, milliseconds);
+  if (change.stop && Handle() != nullptr) KillTimer(Handle(), kTimerId);
+  period_ = change.period;
+  if (change.start && Handle() != nullptr) {
+    if (SetTimer(Handle(), kTimerId, static_cast<UINT>(period_), nullptr) != 0) ++startCount_;
+  }
+}
+
+LRESULT TimerUnit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER && wParam == kTimerId) {
+    // A tick already queued when the timer was stopped is dropped.
+    if (period_ > 0 && onTick_) onTick_();
+    return 0;
+  }
+  return OwnedWindow::HandleMessage(message, wParam, lParam);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The form's timer unit: calls its periodic handler on the user-interface
+// thread, from a system timer of a hidden window it owns, at the period last
+// written. Period writes follow the rules of DecidePeriodChange. Windows only.
+#include <functional>
+
+#include "runtime/owned_window.h"
+#include "runtime/timer_period.h"
+
+class TimerUnit final : public TimerPeriod, private OwnedWindow {
+ public:
+  // The handler runs inside the dispatch of WM_TIMER; it may write the
+  // period (0 ends the ticks).
+  explicit TimerUnit(std::function<void()> onTick);
+  ~TimerUnit() override;
+
+  void SetPeriod(int milliseconds) override;
+  int Period() const override { return period_; }
+
+  // How many times the system timer has been started: what shows that a
+  // write of the same period left the schedule alone.
+  int StartCount() const { return startCount_; }
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  std::function<void()> onTick_;
+  int period_ = 0;
+  int startCount_ = 0;
+};

@@ -1,0 +1,129 @@
+#include "runtime/window_snapshot.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+// The window's own device context covers its whole rectangle, frame
+// included; it is copied into a bottom-up 24-bit DIB section, whose rows
+// are then written out behind the two BMP headers.
+
+namespace {
+
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+  ~WindowDc() { if (dc_) ReleaseDC(window_, dc_); }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+class MemoryDc {
+ public:
+  explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
+  ~MemoryDc() { if (dc_) DeleteDC(dc_); }
+  MemoryDc(const MemoryDc&) = delete;
+  MemoryDc& operator=(const MemoryDc&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+class GdiObject {
+ public:
+  explicit GdiObject(HGDIOBJ object) : object_(object) {}
+  ~GdiObject() { if (object_) DeleteObject(object_); }
+  GdiObject(const GdiObject&) = delete;
+  GdiObject& operator=(const GdiObject&) = delete;
+  HGDIOBJ Get() const { return object_; }
+
+ private:
+  HGDIOBJ object_;
+};
+
+// Keeps an object selected into a DC for a scope, then puts the old one back.
+class Selection {
+ public:
+  Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
+  ~Selection() { if (old_ && old_ != HGDI_ERROR) SelectObject(dc_, old_); }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+  bool Ok() const { return old_ != nullptr && old_ != HGDI_ERROR; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+void Put16(Bytes& b, std::size_t at, std::uint32_t value) {
+  b[at] = static_cast<std::uint8_t>(value);
+  b[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void Put32(Bytes& b, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+Bytes SnapshotWindow(HWND window) {
+  if (!IsWindow(window)) return {};
+  RECT rect;
+  if (!GetWindowRect(window, &rect)) return {};
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  if (width <= 0 || height <= 0) return {};
+
+  WindowDc source(window);
+  if (!source.Get()) return {};
+  MemoryDc memory(source.Get());
+  if (!memory.Get()) return {};
+
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;  // positive: rows bottom-up, as in the file
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  GdiObject dib(CreateDIBSection(source.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!dib.Get() || !bits) return {};
+  {
+    Selection selected(memory.Get(), dib.Get());
+    if (!selected.Ok()) return {};
+    if (!BitBlt(memory.Get(), 0, 0, width, height, source.Get(), 0, 0, SRCCOPY)) return {};
+  }
+  GdiFlush();
+
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  const std::size_t stride = (rowBytes + 3) / 4 * 4;
+  const std::size_t pixelBytes = stride * static_cast<std::size_t>(height);
+  constexpr std::size_t kHeaders = 14 + 40;
+  Bytes file;
+  try {
+    file.assign(kHeaders + pixelBytes, 0);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+  file[0] = 'B';
+  file[1] = 'M';
+  Put32(file, 2, static_cast<std::uint32_t>(file.size()));
+  Put32(file, 10, kHeaders);
+  Put32(file, 14, 40);
+  Put32(file, 18, static_cast<std::uint32_t>(width));
+  Put32(file, 22, static_cast<std::uint32_t>(height));
+  Put16(file, 26, 1);
+  Put16(file, 28, 24);
+  // Rows copied without the DIB's padding, which stays zero in the file.
+  const auto* sourceRows = static_cast<const std::uint8_t*>(bits);
+  for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
+    std::memcpy(file.data() + kHeaders + row * stride, sourceRows + row * stride, rowBytes);
+  return file;
+}

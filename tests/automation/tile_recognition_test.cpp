@@ -1,0 +1,267 @@
+#include "automation/tile_recognition.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automation/board.h"
+#include "runtime/bitmap_image.h"
+#include "synthetic_window.h"
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x00336699;
+constexpr std::uint32_t kOtherUniform = 0x00996633;
+
+void Recognise(BoardAutomation& automation, const Bytes& snapshot) {
+  if (!BitmapLoad(automation.ScreenBitmap, snapshot)) BitmapDestroy(automation.ScreenBitmap);
+  automation.TileTypeCount = 0;
+  RecogniseBoard(automation);
+}
+
+std::uint32_t Read32(const Bytes& b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+// Colour 0x00BBGGRR of tile pixel (x, y), y from the top, in a 24-bit tile
+// image: rows are stored bottom-up, 80 bytes each, after 54 header bytes.
+std::uint32_t TileImagePixel(const Bytes& image, int x, int y) {
+  const std::size_t at = 54 + static_cast<std::size_t>(kTileHeight - 1 - y) * 80 + 3 * x;
+  return static_cast<std::uint32_t>(image[at]) << 16 | image[at + 1] << 8 | image[at + 2];
+}
+
+struct PaintedCell {
+  int column;
+  int row;
+  int kind;
+  bool oddPixel;  // one pixel of the picture changed
+  int expectedId;
+};
+
+TEST(RecogniseBoard, TypeIdsFollowByteEqualityInRowMajorOrder) {
+  struct Case {
+    const char* name;
+    std::vector<PaintedCell> cells;  // every other cell shows the background
+    int expectedTypeCount;
+  };
+  const Case cases[] = {
+      {"cell 1 empty: the first tile still gets id 1",
+       {{2, 1, 5, false, 1}, {3, 1, 3, false, 2}, {4, 1, 5, false, 1}, {19, 1, 9, false, 3},
+        {1, 2, 3, false, 2}, {5, 11, 9, false, 3}, {19, 11, 4, false, 4}},
+       4},
+      {"cell 1 a tile: its kind is id 1 wherever it recurs",
+       {{1, 1, 7, false, 1}, {2, 1, 2, false, 2}, {19, 11, 7, false, 1}, {1, 11, 2, false, 2}},
+       2},
+      {"one differing pixel separates, the same difference unites",
+       {{1, 1, 1, false, 1}, {2, 1, 1, true, 2}, {3, 1, 1, true, 2}, {4, 1, 1, false, 1},
+        {1, 2, 2, true, 3}},
+       3},
+      {"every kind its own id",
+       {{1, 1, 1, false, 1}, {2, 1, 2, false, 2}, {3, 1, 3, false, 3}, {1, 2, 4, false, 4},
+        {19, 10, 5, false, 5}, {18, 11, 6, false, 6}},
+       6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SyntheticWindow window(kBackground);
+    for (const PaintedCell& cell : c.cells) {
+      window.Tile(cell.column, cell.row, cell.kind);
+      if (cell.oddPixel) window.CellPixel(cell.column, cell.row, 13, 17, 0x00FFFFFF);
+    }
+    auto automation = std::make_unique<BoardAutomation>();
+    Recognise(*automation, window.Snapshot());
+
+    std::vector<int> expected(BoardModel::kCells + 1, 0);
+    for (const PaintedCell& cell : c.cells) {
+      expected[BoardModel::CellNumber(cell.column, cell.row)] = cell.expectedId;
+    }
+    for (int k = 1; k <= BoardModel::kCells; ++k) {
+      EXPECT_EQ(expected[k], automation->Board.Cell(k).typeId) << "cell " << k;
+    }
+    EXPECT_EQ(c.expectedTypeCount, automation->TileTypeCount);
+  }
+}
+
+TEST(TileImage, IsA24BitBmpOfTheCellWithZeroPadding) {
+  SyntheticWindow window(kBackground);
+  window.Tile(7, 4, 3);
+  auto automation = std::make_unique<BoardAutomation>();
+  ASSERT_TRUE(BitmapLoad(automation->ScreenBitmap, window.Snapshot()));
+
+  const Bytes image = TileImage(*automation, 7, 4);
+  ASSERT_EQ(2454u, image.size());
+  EXPECT_EQ('B', image[0]);
+  EXPECT_EQ('M', image[1]);
+  EXPECT_EQ(2454u, Read32(image, 2));
+  EXPECT_EQ(0u, Read32(image, 6));
+  EXPECT_EQ(54u, Read32(image, 10));
+  EXPECT_EQ(40u, Read32(image, 14));
+  EXPECT_EQ(26u, Read32(image, 18));
+  EXPECT_EQ(30u, Read32(image, 22));
+  EXPECT_EQ(1u, image[26] | image[27] << 8);
+  EXPECT_EQ(24u, image[28] | image[29] << 8);
+  for (std::size_t at = 30; at < 54; ++at) EXPECT_EQ(0, image[at]) << "info header byte " << at;
+  for (int row = 0; row < kTileHeight; ++row) {
+    const std::size_t padding = 54 + static_cast<std::size_t>(row) * 80 + 78;
+    EXPECT_EQ(0, image[padding]) << "row " << row;
+    EXPECT_EQ(0, image[padding + 1]) << "row " << row;
+  }
+  EXPECT_EQ(0, image[132]) << "bottom row padding";
+  EXPECT_EQ(0, image[133]) << "bottom row padding";
+  for (int y = 0; y < kTileHeight; ++y)
+    for (int x = 0; x < kTileWidth; ++x)
+      ASSERT_EQ(TilePixel(3, x, y), TileImagePixel(image, x, y)) << "pixel " << x << "," << y;
+}
+
+TEST(TileImage, FirstUniformCellBecomesTheReference) {
+  SyntheticWindow window(kBackground);
+  window.Tile(1, 1, 1).Uniform(3, 1, kOtherUniform);
+  auto automation = std::make_unique<BoardAutomation>();
+  ASSERT_TRUE(BitmapLoad(automation->ScreenBitmap, window.Snapshot()));
+
+  const Bytes tile = TileImage(*automation, 1, 1);
+  EXPECT_TRUE(automation->EmptyTileImage.empty()) << "a picture is no reference";
+  const Bytes other = TileImage(*automation, 3, 1);
+  EXPECT_TRUE(BytesEqual(other, automation->EmptyTileImage));
+  const Bytes background = TileImage(*automation, 2, 1);
+  EXPECT_FALSE(BytesEqual(background, automation->EmptyTileImage)) << "set once, never replaced";
+  EXPECT_FALSE(BytesEqual(tile, other));
+}
+
+TEST(RecogniseBoard, ReferenceOfTheFirstCaptureHoldsForLaterOnes) {
+  auto automation = std::make_unique<BoardAutomation>();
+  Recognise(*automation, SyntheticWindow(kBackground).Tile(1, 1, 1).Snapshot());
+  const Bytes reference = automation->EmptyTileImage;
+  ASSERT_FALSE(reference.empty());
+  EXPECT_TRUE(BytesEqual(reference, automation->Board.At(2, 1).tileImage));
+
+  // Later the board shows another uniform colour, and the first colour in
+  // two cells only: the new colour is a tile, the old one still empty.
+  Recognise(*automation,
+            SyntheticWindow(kOtherUniform).Tile(1, 1, 1).Uniform(5, 5, kBackground).Uniform(6, 5, kBackground).Snapshot());
+  EXPECT_TRUE(BytesEqual(reference, automation->EmptyTileImage));
+  EXPECT_EQ(1, automation->Board.At(1, 1).typeId);
+  EXPECT_EQ(2, automation->Board.At(2, 1).typeId);
+  EXPECT_EQ(2, automation->Board.At(19, 11).typeId);
+  EXPECT_EQ(0, automation->Board.At(5, 5).typeId);
+  EXPECT_EQ(0, automation->Board.At(6, 5).typeId);
+  EXPECT_EQ(2, automation->TileTypeCount);
+}
+
+TEST(RecogniseBoard, UniformCoverAtTheFirstCaptureBecomesTheReferenceForGood) {
+  constexpr std::uint32_t kDialogGrey = 0x00C0C0C0;
+  auto automation = std::make_unique<BoardAutomation>();
+  // Something uniform but not the background covers cell 1 at the first
+  // capture: it is taken as empty, and the real background is a tile.
+  Recognise(*automation, SyntheticWindow(kBackground).Uniform(1, 1, kDialogGrey).Tile(2, 1, 4).Snapshot());
+  EXPECT_EQ(0, automation->Board.At(1, 1).typeId);
+  EXPECT_EQ(1, automation->Board.At(2, 1).typeId);
+  EXPECT_EQ(2, automation->Board.At(3, 1).typeId);
+  EXPECT_EQ(2, automation->Board.At(19, 11).typeId);
+
+  Recognise(*automation, SyntheticWindow(kBackground).Tile(2, 1, 4).Snapshot());
+  EXPECT_EQ(1, automation->Board.At(1, 1).typeId);
+  EXPECT_EQ(2, automation->Board.At(2, 1).typeId);
+  EXPECT_EQ(1, automation->Board.At(19, 11).typeId);
+}
+
+TEST(RecogniseBoard, MissingSnapshotLeavesEveryCellEmpty) {
+  struct Case {
+    const char* name;
+    bool referenceSetEarlier;
+    Bytes snapshot;
+  };
+  const Case cases[] = {
+      {"no window, no reference yet", false, {}},
+      {"no window after an earlier capture", true, {}},
+      {"unreadable snapshot after an earlier capture", true, Bytes(600, 0x42)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto automation = std::make_unique<BoardAutomation>();
+    // An earlier capture of a full board of tiles, with one empty cell when
+    // the reference is to be set.
+    SyntheticWindow earlier(kBackground);
+    for (int row = 1; row <= BoardModel::kRows; ++row)
+      for (int column = 1; column <= BoardModel::kColumns; ++column) earlier.Tile(column, row, column + row);
+    if (c.referenceSetEarlier) earlier.Uniform(19, 11, kBackground);
+    Recognise(*automation, earlier.Snapshot());
+    const Bytes reference = automation->EmptyTileImage;
+    ASSERT_EQ(c.referenceSetEarlier, !reference.empty());
+    ASSERT_NE(0, automation->Board.At(1, 1).typeId);
+
+    Recognise(*automation, c.snapshot);
+    EXPECT_EQ(-1, BitmapDepth(automation->ScreenBitmap));
+    EXPECT_EQ(0, automation->TileTypeCount);
+    EXPECT_TRUE(BytesEqual(reference, automation->EmptyTileImage));
+    for (int k = 1; k <= BoardModel::kCells; ++k) {
+      EXPECT_EQ(0, automation->Board.Cell(k).typeId) << "cell " << k;
+      EXPECT_TRUE(automation->Board.Cell(k).tileImage.empty()) << "cell " << k;
+    }
+  }
+}
+
+TEST(RecogniseBoard, CellsOutsideASmallWindowReadBlack) {
+  // 300 x 300: column 10 keeps its first 7 pixel columns, row 4 its first
+  // 10 pixel rows; column 11 and row 5 on are wholly outside.
+  auto automation = std::make_unique<BoardAutomation>();
+  Recognise(*automation, SyntheticWindow(kBackground, 300, 300).Snapshot());
+
+  struct Expectation {
+    int column;
+    int row;
+    int typeId;
+  };
+  const Expectation expectations[] = {
+      {1, 1, 0}, {9, 3, 0},                 // inside: the reference's colour
+      {10, 1, 1}, {10, 3, 1},               // right edge cut off
+      {11, 1, 2}, {19, 3, 2}, {1, 5, 2}, {19, 11, 2},  // wholly black
+      {1, 4, 3}, {9, 4, 3},                 // bottom edge cut off
+      {10, 4, 4},                           // both cut off
+  };
+  for (const Expectation& e : expectations) {
+    EXPECT_EQ(e.typeId, automation->Board.At(e.column, e.row).typeId) << e.column << "," << e.row;
+  }
+  EXPECT_EQ(4, automation->TileTypeCount);
+
+  const Bytes& cut = automation->Board.At(10, 4).tileImage;
+  ASSERT_EQ(2454u, cut.size());
+  for (int y = 0; y < kTileHeight; ++y) {
+    for (int x = 0; x < kTileWidth; ++x) {
+      const bool inside = CellLeft(10) + x < 300 && CellTop(4) + y < 300;
+      ASSERT_EQ(inside ? kBackground : 0u, TileImagePixel(cut, x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST(AssignTileType, TakesTheIdOfTheFirstEqualEarlierCell) {
+  auto automation = std::make_unique<BoardAutomation>();
+  const Bytes a(2454, 1), b(2454, 2), c(2454, 3);
+  automation->TileTypeCount = 0;
+  AssignTileType(*automation, 1, a);
+  AssignTileType(*automation, 2, b);
+  AssignTileType(*automation, 5, a);
+  AssignTileType(*automation, 6, c);
+  AssignTileType(*automation, 7, b);
+  EXPECT_EQ(1, automation->Board.Cell(1).typeId);
+  EXPECT_EQ(2, automation->Board.Cell(2).typeId);
+  EXPECT_EQ(1, automation->Board.Cell(5).typeId);
+  EXPECT_EQ(3, automation->Board.Cell(6).typeId);
+  EXPECT_EQ(2, automation->Board.Cell(7).typeId);
+  EXPECT_EQ(3, automation->TileTypeCount);
+  EXPECT_TRUE(BytesEqual(c, automation->Board.Cell(6).tileImage));
+}
+
+TEST(BytesEqual, ComparesLengthAndEveryByte) {
+  const Bytes abc{1, 2, 3};
+  EXPECT_TRUE(BytesEqual({}, {}));
+  EXPECT_TRUE(BytesEqual(abc, Bytes{1, 2, 3}));
+  EXPECT_FALSE(BytesEqual(abc, Bytes{1, 2}));
+  EXPECT_FALSE(BytesEqual(abc, Bytes{1, 2, 4}));
+  EXPECT_FALSE(BytesEqual({}, abc));
+}
+
+}  // namespace
