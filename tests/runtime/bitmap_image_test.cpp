@@ -134,40 +134,40 @@ TEST(BitmapRoundTrip, PalettisedDepthsMapThroughTheColourTable) {
   for (int depth : {1, 4, 8}) {
     SCOPED_TRACE(depth);
     const int entries = 1 << depth;
-    BmpSpec spec;
-    spec.width = 11;  // odd width: rows end inside a byte for 1 and 4 bits
-    spec.height = 3;
-    spec.bitsPerPixel = static_cast<std::uint16_t>(depth);
-    spec.palette = DistinctPalette(entries);
+    BmpFields fields;
+    fields.width = 11;  // odd width: rows end inside a byte for 1 and 4 bits
+    fields.height = 3;
+    fields.bitsPerPixel = static_cast<std::uint16_t>(depth);
+    fields.palette = DistinctPalette(entries);
     BitmapImage image = BitmapConstruct();
-    ASSERT_TRUE(BitmapLoad(image, MakeBmp(spec))) << image.LastError();
+    ASSERT_TRUE(BitmapLoad(image, MakeBmp(fields))) << image.LastError();
     auto indexAt = [&](int x, int y) { return (x * 5 + y * 3) % entries; };
-    for (int y = 0; y < spec.height; ++y)
-      for (int x = 0; x < spec.width; ++x) BitmapSetPixel(image, x, y, PaletteColour(spec.palette, indexAt(x, y)));
+    for (int y = 0; y < fields.height; ++y)
+      for (int x = 0; x < fields.width; ++x) BitmapSetPixel(image, x, y, PaletteColour(fields.palette, indexAt(x, y)));
     BitmapImage loaded = BitmapConstruct();
     ASSERT_TRUE(BitmapLoad(loaded, BitmapData(image)));
-    for (int y = 0; y < spec.height; ++y)
-      for (int x = 0; x < spec.width; ++x)
-        EXPECT_EQ(PaletteColour(spec.palette, indexAt(x, y)), BitmapGetPixel(loaded, x, y)) << x << "," << y;
+    for (int y = 0; y < fields.height; ++y)
+      for (int x = 0; x < fields.width; ++x)
+        EXPECT_EQ(PaletteColour(fields.palette, indexAt(x, y)), BitmapGetPixel(loaded, x, y)) << x << "," << y;
     EXPECT_EQ(BitmapData(image), BitmapData(loaded));
   }
 }
 
 TEST(BitmapSetPixel, PalettisedWritesChooseTheNearestEntry) {
-  BmpSpec spec;
-  spec.width = 2;
-  spec.height = 1;
-  spec.bitsPerPixel = 4;
+  BmpFields fields;
+  fields.width = 2;
+  fields.height = 1;
+  fields.bitsPerPixel = 4;
   // Entries: black, dark red, white, pure blue; the rest black.
-  spec.palette = {0, 0, 0, 0, 0, 0, 0x80, 0, 0xFF, 0xFF, 0xFF, 0, 0xFF, 0, 0, 0};
-  spec.coloursUsed = 4;
+  fields.palette = {0, 0, 0, 0, 0, 0, 0x80, 0, 0xFF, 0xFF, 0xFF, 0, 0xFF, 0, 0, 0};
+  fields.coloursUsed = 4;
   struct Case { std::uint32_t written, read; };
   const Case cases[] = {{0x00000090u, 0x00000080u},   // near dark red
                         {0x00F0F0F0u, 0x00FFFFFFu},   // near white
                         {0x00E00010u, 0x00FF0000u},   // near blue (0x00BBGGRR)
                         {0x00101010u, 0x00000000u}};  // near black
   BitmapImage image = BitmapConstruct();
-  ASSERT_TRUE(BitmapLoad(image, MakeBmp(spec))) << image.LastError();
+  ASSERT_TRUE(BitmapLoad(image, MakeBmp(fields))) << image.LastError();
   for (const Case& c : cases) {
     BitmapSetPixel(image, 1, 0, c.written);
     EXPECT_EQ(c.read, BitmapGetPixel(image, 1, 0)) << std::hex << c.written;
@@ -223,47 +223,47 @@ TEST(BitmapPixels, WithoutAnImageEverythingIsNeutral) {
 }
 
 TEST(BitmapLoad, AcceptsUncompressedFilesWhateverTheirUntrustedFields) {
-  struct Case { const char* name; BmpSpec spec; };
-  auto with = [](auto change) { BmpSpec s; s.pixelFill = 0x5A; change(s); return s; };
+  struct Case { const char* name; BmpFields fields; };
+  auto with = [](auto change) { BmpFields s; s.pixelFill = 0x5A; change(s); return s; };
   const Case cases[] = {
-      {"plain 24-bit", with([](BmpSpec&) {})},
-      {"file size field 0", with([](BmpSpec& s) { s.fileSizeField = 0; })},
-      {"file size field too large", with([](BmpSpec& s) { s.fileSizeField = 0xFFFFFFFFu; })},
-      {"trailing bytes", with([](BmpSpec& s) { s.pixelBytesDelta = 17; })},
-      {"gap before pixels", with([](BmpSpec& s) { s.pixelOffset = 64; })},
-      {"32-bit", with([](BmpSpec& s) { s.bitsPerPixel = 32; })},
-      {"16-bit", with([](BmpSpec& s) { s.bitsPerPixel = 16; })},
-      {"24-bit with an unused colour table", with([](BmpSpec& s) { s.palette = DistinctPalette(2); s.coloursUsed = 2; })},
-      {"8-bit, 3 colours used", with([](BmpSpec& s) { s.bitsPerPixel = 8; s.palette = DistinctPalette(3); s.coloursUsed = 3; })},
-      {"1-bit", with([](BmpSpec& s) { s.bitsPerPixel = 1; s.palette = DistinctPalette(2); })},
+      {"plain 24-bit", with([](BmpFields&) {})},
+      {"file size field 0", with([](BmpFields& s) { s.fileSizeField = 0; })},
+      {"file size field too large", with([](BmpFields& s) { s.fileSizeField = 0xFFFFFFFFu; })},
+      {"trailing bytes", with([](BmpFields& s) { s.pixelBytesDelta = 17; })},
+      {"gap before pixels", with([](BmpFields& s) { s.pixelOffset = 64; })},
+      {"32-bit", with([](BmpFields& s) { s.bitsPerPixel = 32; })},
+      {"16-bit", with([](BmpFields& s) { s.bitsPerPixel = 16; })},
+      {"24-bit with an unused colour table", with([](BmpFields& s) { s.palette = DistinctPalette(2); s.coloursUsed = 2; })},
+      {"8-bit, 3 colours used", with([](BmpFields& s) { s.bitsPerPixel = 8; s.palette = DistinctPalette(3); s.coloursUsed = 3; })},
+      {"1-bit", with([](BmpFields& s) { s.bitsPerPixel = 1; s.palette = DistinctPalette(2); })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BitmapImage image = BitmapConstruct();
-    ASSERT_TRUE(BitmapLoad(image, MakeBmp(c.spec))) << image.LastError();
+    ASSERT_TRUE(BitmapLoad(image, MakeBmp(c.fields))) << image.LastError();
     EXPECT_TRUE(image.LastError().empty());
-    EXPECT_EQ(c.spec.bitsPerPixel, BitmapDepth(image));
-    EXPECT_EQ(c.spec.width, image.Width());
-    EXPECT_EQ(c.spec.height, image.Height());
+    EXPECT_EQ(c.fields.bitsPerPixel, BitmapDepth(image));
+    EXPECT_EQ(c.fields.width, image.Width());
+    EXPECT_EQ(c.fields.height, image.Height());
     // What is saved is the canonical layout, whatever the input looked like.
-    ExpectHeader(BitmapData(image), c.spec.width, c.spec.height, c.spec.bitsPerPixel);
+    ExpectHeader(BitmapData(image), c.fields.width, c.fields.height, c.fields.bitsPerPixel);
   }
 }
 
 TEST(BitmapLoad, ShortColourTableIsPaddedWithBlack) {
-  BmpSpec spec;
-  spec.width = 3;
-  spec.height = 1;
-  spec.bitsPerPixel = 8;
-  spec.palette = DistinctPalette(3);
-  spec.coloursUsed = 3;
-  spec.pixelFill = 2;  // every pixel index 2
+  BmpFields fields;
+  fields.width = 3;
+  fields.height = 1;
+  fields.bitsPerPixel = 8;
+  fields.palette = DistinctPalette(3);
+  fields.coloursUsed = 3;
+  fields.pixelFill = 2;  // every pixel index 2
   BitmapImage image = BitmapConstruct();
-  ASSERT_TRUE(BitmapLoad(image, MakeBmp(spec)));
-  EXPECT_EQ(PaletteColour(spec.palette, 2), BitmapGetPixel(image, 0, 0));
+  ASSERT_TRUE(BitmapLoad(image, MakeBmp(fields)));
+  EXPECT_EQ(PaletteColour(fields.palette, 2), BitmapGetPixel(image, 0, 0));
   // Writing a colour of entry 1 and reading it back proves entries keep their order.
-  BitmapSetPixel(image, 1, 0, PaletteColour(spec.palette, 1));
-  EXPECT_EQ(PaletteColour(spec.palette, 1), BitmapGetPixel(image, 1, 0));
+  BitmapSetPixel(image, 1, 0, PaletteColour(fields.palette, 1));
+  EXPECT_EQ(PaletteColour(fields.palette, 1), BitmapGetPixel(image, 1, 0));
   const Bytes file = BitmapData(image);
   ASSERT_EQ(54u + 1024u + 4u, file.size());
   for (std::size_t at = 54 + 12; at < 54 + 1024; ++at) ASSERT_EQ(0, file[at]) << "palette byte " << at;
@@ -274,7 +274,7 @@ TEST(BitmapLoad, PaddingInTheFileIsClearedSoEqualPixelsGiveEqualBytes) {
   const Case cases[] = {{24, 26}, {24, 5}, {1, 11}, {4, 3}, {8, 3}, {16, 3}, {32, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.depth) + " bits, width " + std::to_string(c.width));
-    BmpSpec dirty;
+    BmpFields dirty;
     dirty.width = c.width;
     dirty.height = 2;
     dirty.bitsPerPixel = static_cast<std::uint16_t>(c.depth);
@@ -284,7 +284,7 @@ TEST(BitmapLoad, PaddingInTheFileIsClearedSoEqualPixelsGiveEqualBytes) {
     ASSERT_TRUE(BitmapLoad(loaded, MakeBmp(dirty)));
 
     // The same pixels written into a fresh image with the same colour table.
-    BmpSpec clean = dirty;
+    BmpFields clean = dirty;
     clean.pixelFill = 0;
     BitmapImage rebuilt = BitmapConstruct();
     ASSERT_TRUE(BitmapLoad(rebuilt, MakeBmp(clean)));
@@ -296,49 +296,49 @@ TEST(BitmapLoad, PaddingInTheFileIsClearedSoEqualPixelsGiveEqualBytes) {
 
 TEST(BitmapLoad, MalformedFilesLeaveNoImageAndAMessage) {
   struct Case { const char* name; Bytes file; };
-  auto bmp = [](auto change) { BmpSpec s; change(s); return MakeBmp(s); };
+  auto bmp = [](auto change) { BmpFields s; change(s); return MakeBmp(s); };
   auto patched = [](Bytes file, std::vector<std::pair<std::size_t, std::uint32_t>> fields) {
     for (const auto& field : fields) PutLe(file, field.first, field.second, 4);
     return file;
   };
-  Bytes wrongMagic = bmp([](BmpSpec&) {});
+  Bytes wrongMagic = bmp([](BmpFields&) {});
   wrongMagic[1] = 'A';
-  Bytes headersOnly = bmp([](BmpSpec&) {});
+  Bytes headersOnly = bmp([](BmpFields&) {});
   headersOnly.resize(54);
-  Bytes shortHeader = bmp([](BmpSpec&) {});
+  Bytes shortHeader = bmp([](BmpFields&) {});
   shortHeader.resize(53);
   const Case cases[] = {
       {"empty", {}},
       {"one byte short of the headers", shortHeader},
       {"headers without pixels", headersOnly},
       {"wrong magic", wrongMagic},
-      {"core header size 12", bmp([](BmpSpec& s) { s.infoSize = 12; })},
-      {"info header size 124", bmp([](BmpSpec& s) { s.infoSize = 124; })},
-      {"info header size huge", bmp([](BmpSpec& s) { s.infoSize = 0xFFFFFFF0u; })},
-      {"planes 0", bmp([](BmpSpec& s) { s.planes = 0; })},
-      {"depth 2", bmp([](BmpSpec& s) { s.bitsPerPixel = 2; })},
-      {"depth 0", bmp([](BmpSpec& s) { s.bitsPerPixel = 0; })},
-      {"run-length 8", bmp([](BmpSpec& s) { s.bitsPerPixel = 8; s.compression = 1; s.palette = DistinctPalette(256); })},
-      {"run-length 4", bmp([](BmpSpec& s) { s.bitsPerPixel = 4; s.compression = 2; s.palette = DistinctPalette(16); })},
-      {"bit fields", bmp([](BmpSpec& s) { s.bitsPerPixel = 32; s.compression = 3; })},
-      {"embedded picture", bmp([](BmpSpec& s) { s.compression = 5; })},
-      {"top-down", bmp([](BmpSpec& s) { s.height = -3; })},
-      {"width 0", bmp([](BmpSpec& s) { s.width = 0; })},
-      {"negative width", bmp([](BmpSpec& s) { s.width = -4; })},
-      {"height 0", bmp([](BmpSpec& s) { s.height = 0; })},
-      {"pixels one byte short", bmp([](BmpSpec& s) { s.pixelBytesDelta = -1; })},
-      {"pixel offset inside the headers", bmp([](BmpSpec& s) { s.pixelOffset = 20; })},
-      {"pixel offset 0", bmp([](BmpSpec& s) { s.pixelOffset = 0; })},
-      {"pixel offset past the end", patched(bmp([](BmpSpec&) {}), {{10, 0xFFFFFFF0u}})},
+      {"core header size 12", bmp([](BmpFields& s) { s.infoSize = 12; })},
+      {"info header size 124", bmp([](BmpFields& s) { s.infoSize = 124; })},
+      {"info header size huge", bmp([](BmpFields& s) { s.infoSize = 0xFFFFFFF0u; })},
+      {"planes 0", bmp([](BmpFields& s) { s.planes = 0; })},
+      {"depth 2", bmp([](BmpFields& s) { s.bitsPerPixel = 2; })},
+      {"depth 0", bmp([](BmpFields& s) { s.bitsPerPixel = 0; })},
+      {"run-length 8", bmp([](BmpFields& s) { s.bitsPerPixel = 8; s.compression = 1; s.palette = DistinctPalette(256); })},
+      {"run-length 4", bmp([](BmpFields& s) { s.bitsPerPixel = 4; s.compression = 2; s.palette = DistinctPalette(16); })},
+      {"bit fields", bmp([](BmpFields& s) { s.bitsPerPixel = 32; s.compression = 3; })},
+      {"embedded picture", bmp([](BmpFields& s) { s.compression = 5; })},
+      {"top-down", bmp([](BmpFields& s) { s.height = -3; })},
+      {"width 0", bmp([](BmpFields& s) { s.width = 0; })},
+      {"negative width", bmp([](BmpFields& s) { s.width = -4; })},
+      {"height 0", bmp([](BmpFields& s) { s.height = 0; })},
+      {"pixels one byte short", bmp([](BmpFields& s) { s.pixelBytesDelta = -1; })},
+      {"pixel offset inside the headers", bmp([](BmpFields& s) { s.pixelOffset = 20; })},
+      {"pixel offset 0", bmp([](BmpFields& s) { s.pixelOffset = 0; })},
+      {"pixel offset past the end", patched(bmp([](BmpFields&) {}), {{10, 0xFFFFFFF0u}})},
       {"pixel offset inside the colour table",
-       bmp([](BmpSpec& s) { s.bitsPerPixel = 8; s.palette = DistinctPalette(256); s.pixelOffset = 54 + 512; })},
+       bmp([](BmpFields& s) { s.bitsPerPixel = 8; s.palette = DistinctPalette(256); s.pixelOffset = 54 + 512; })},
       {"colour table larger than the depth allows",
-       bmp([](BmpSpec& s) { s.bitsPerPixel = 4; s.palette = DistinctPalette(16); s.coloursUsed = 17; })},
-      {"colour count huge", bmp([](BmpSpec& s) { s.bitsPerPixel = 8; s.coloursUsed = 0x40000001u; })},
+       bmp([](BmpFields& s) { s.bitsPerPixel = 4; s.palette = DistinctPalette(16); s.coloursUsed = 17; })},
+      {"colour count huge", bmp([](BmpFields& s) { s.bitsPerPixel = 8; s.coloursUsed = 0x40000001u; })},
       {"colour table missing from a short file",
-       bmp([](BmpSpec& s) { s.bitsPerPixel = 8; s.width = 1; s.height = 1; s.pixelOffset = 54; })},
-      {"huge dimensions, tiny file", patched(bmp([](BmpSpec&) {}), {{18, 0x7FFFFFFF}, {22, 0x7FFFFFFF}})},
-      {"row size overflowing 32 bits", patched(bmp([](BmpSpec&) {}), {{18, 0x40000000}, {22, 4}})},
+       bmp([](BmpFields& s) { s.bitsPerPixel = 8; s.width = 1; s.height = 1; s.pixelOffset = 54; })},
+      {"huge dimensions, tiny file", patched(bmp([](BmpFields&) {}), {{18, 0x7FFFFFFF}, {22, 0x7FFFFFFF}})},
+      {"row size overflowing 32 bits", patched(bmp([](BmpFields&) {}), {{18, 0x40000000}, {22, 4}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -355,7 +355,7 @@ TEST(BitmapLoad, MalformedFilesLeaveNoImageAndAMessage) {
 TEST(BitmapLoad, OversizedImagesAreRefusedBeforeAnyAllocation) {
   // Headers claiming 65536 x 65536 x 32 bits (16 GiB) with a file that is
   // honestly that short must be refused by size, not by a failed allocation.
-  Bytes file = MakeBmp(BmpSpec{});
+  Bytes file = MakeBmp(BmpFields{});
   PutLe(file, 18, 65536, 4);
   PutLe(file, 22, 65536, 4);
   PutLe(file, 28, 32, 2);

@@ -18,15 +18,15 @@ constexpr int kIterations = 300000;
 std::vector<Bytes> SeedFiles() {
   std::vector<Bytes> seeds;
   for (int depth : {1, 4, 8, 16, 24, 32}) {
-    BmpSpec spec;
-    spec.width = 7;
-    spec.height = 5;
-    spec.bitsPerPixel = static_cast<std::uint16_t>(depth);
-    if (depth <= 8) spec.palette = DistinctPalette(1 << depth);
-    spec.pixelFill = 0xA5;
-    seeds.push_back(MakeBmp(spec));
+    BmpFields fields;
+    fields.width = 7;
+    fields.height = 5;
+    fields.bitsPerPixel = static_cast<std::uint16_t>(depth);
+    if (depth <= 8) fields.palette = DistinctPalette(1 << depth);
+    fields.pixelFill = 0xA5;
+    seeds.push_back(MakeBmp(fields));
   }
-  BmpSpec shortTable;
+  BmpFields shortTable;
   shortTable.bitsPerPixel = 8;
   shortTable.palette = DistinctPalette(5);
   shortTable.coloursUsed = 5;

@@ -6,7 +6,7 @@
 
 #include "runtime/bytes.h"
 
-struct BmpSpec {
+struct BmpFields {
   std::int32_t width = 4;
   std::int32_t height = 3;
   std::uint16_t bitsPerPixel = 24;
@@ -35,29 +35,29 @@ inline std::size_t ExpectedStride(long width, int bitsPerPixel) {
   return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4);
 }
 
-inline Bytes MakeBmp(const BmpSpec& spec) {
-  const long rows = spec.height < 0 ? -static_cast<long>(spec.height) : spec.height;
-  const long width = spec.width < 0 ? 0 : spec.width;
+inline Bytes MakeBmp(const BmpFields& fields) {
+  const long rows = fields.height < 0 ? -static_cast<long>(fields.height) : fields.height;
+  const long width = fields.width < 0 ? 0 : fields.width;
   const long pixelBytes =
-      static_cast<long>(ExpectedStride(width, spec.bitsPerPixel)) * rows + spec.pixelBytesDelta;
+      static_cast<long>(ExpectedStride(width, fields.bitsPerPixel)) * rows + fields.pixelBytesDelta;
   const std::uint32_t offset =
-      spec.pixelOffset.value_or(static_cast<std::uint32_t>(54 + spec.palette.size()));
-  const std::size_t headerEnd = 54 + spec.palette.size();
+      fields.pixelOffset.value_or(static_cast<std::uint32_t>(54 + fields.palette.size()));
+  const std::size_t headerEnd = 54 + fields.palette.size();
   const std::size_t pixelStart = offset > headerEnd ? offset : headerEnd;
   Bytes file(pixelStart + static_cast<std::size_t>(pixelBytes > 0 ? pixelBytes : 0), 0);
   file[0] = 'B';
   file[1] = 'M';
-  PutLe(file, 2, spec.fileSizeField.value_or(static_cast<std::uint32_t>(file.size())), 4);
+  PutLe(file, 2, fields.fileSizeField.value_or(static_cast<std::uint32_t>(file.size())), 4);
   PutLe(file, 10, offset, 4);
-  PutLe(file, 14, spec.infoSize, 4);
-  PutLe(file, 18, static_cast<std::uint32_t>(spec.width), 4);
-  PutLe(file, 22, static_cast<std::uint32_t>(spec.height), 4);
-  PutLe(file, 26, spec.planes, 2);
-  PutLe(file, 28, spec.bitsPerPixel, 2);
-  PutLe(file, 30, spec.compression, 4);
-  PutLe(file, 46, spec.coloursUsed, 4);
-  for (std::size_t i = 0; i < spec.palette.size(); ++i) file[54 + i] = spec.palette[i];
-  for (std::size_t i = pixelStart; i < file.size(); ++i) file[i] = spec.pixelFill;
+  PutLe(file, 14, fields.infoSize, 4);
+  PutLe(file, 18, static_cast<std::uint32_t>(fields.width), 4);
+  PutLe(file, 22, static_cast<std::uint32_t>(fields.height), 4);
+  PutLe(file, 26, fields.planes, 2);
+  PutLe(file, 28, fields.bitsPerPixel, 2);
+  PutLe(file, 30, fields.compression, 4);
+  PutLe(file, 46, fields.coloursUsed, 4);
+  for (std::size_t i = 0; i < fields.palette.size(); ++i) file[54 + i] = fields.palette[i];
+  for (std::size_t i = pixelStart; i < file.size(); ++i) file[i] = fields.pixelFill;
   return file;
 }
 

@@ -1,0 +1,68 @@
+#include "skin/ui_button_text.h"
+
+#include <cmath>
+
+#include "skin/fonts.h"
+#include "skin/module_globals.h"
+#include "skin/text_measure.h"
+
+float FontHeightOf(GpGraphics* graphics, GpFont* font) {
+  Gdiplus::REAL height = 0;
+  if (!GdipOk(GdipGetFontHeight(font, graphics, &height))) return 0;
+  return height;
+}
+
+float FontSizeOf(GpFont* font) {
+  Gdiplus::REAL size = 0;
+  if (!GdipOk(GdipGetFontSize(font, &size))) return 0;
+  return size;
+}
+
+int FontStyleOf(GpFont* font) {
+  INT style = 0;
+  if (!GdipOk(GdipGetFontStyle(font, &style))) return 0;
+  return style;
+}
+
+FontPtr FontWithFamily(GpFont* current, const std::string& family) {
+  return CreateFontByName(family, FontSizeOf(current), FontStyleOf(current));
+}
+
+FontPtr FontWithStyle(GpFont* current, int style) {
+  return CreateFontByName(FontFamilyName(current), FontSizeOf(current), style);
+}
+
+FontPtr FontWithSize(GpFont* current, int size) {
+  return CreateFontByName(FontFamilyName(current), static_cast<float>(size), FontStyleOf(current));
+}
+
+void ElementFont::Take(GpFont* font) {
+  if (font == font_) return;
+  Free();
+  font_ = font;
+}
+
+void ElementFont::Free() {
+  if (font_ != nullptr && font_ != DefaultFont.get()) GdipDeleteFont(font_);
+  font_ = nullptr;
+}
+
+void TakeCreationFont(ElementFont& font, const std::optional<std::string>& name, std::optional<float> size,
+                      std::optional<int> style) {
+  if (!name && !size && !style) {
+    font.Take(DefaultFont.get());
+    return;
+  }
+  font.Take(CreateFontByName(name ? *name : FontFamilyName(DefaultFont.get()), size.value_or(12.0f),
+                             style.value_or(0)));
+}
+
+int RoundHalfAwayFromZero(float value) { return static_cast<int>(std::lround(static_cast<double>(value))); }
+
+TextSize MeasureRounded(GpGraphics* graphics, const std::string& text, GpFont* font, GpStringFormat* format,
+                        const RectF& layout) {
+  if (graphics == nullptr) return TextSize{};
+  RectF box;
+  if (!MeasureText(graphics, text, font, format, layout, box)) return TextSize{};
+  return TextSize{RoundHalfAwayFromZero(box.width), RoundHalfAwayFromZero(box.height)};
+}
