@@ -9,8 +9,8 @@
 
 namespace {
 
-// TH32CS_SNAPALL: the process walk needs only the processes, but this is the
-// snapshot the finder has always taken.
+// TH32CS_SNAPALL (15): the walk reads only the process entries, but the
+// finder's process snapshot is defined as one of everything.
 constexpr DWORD kSnapshotEverything = 15;
 constexpr DWORD kSnapshotModules = TH32CS_SNAPMODULE;  // 8
 constexpr int kTextBufferSize = 255;

@@ -1,5 +1,6 @@
 #include "skin/blur_behind.h"
 
+#include <cstring>
 #include <memory>
 
 #include "skin/gdiplus_handles.h"
@@ -23,10 +24,21 @@ Fn ProcAddress(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
+// A library of the system folder, loaded by its full path so that a file of
+// the same name beside the program or in the current folder is never taken.
+HMODULE LoadSystemLibrary(const char* fileName) {
+  char path[MAX_PATH];
+  const UINT length = GetSystemDirectoryA(path, MAX_PATH);
+  if (length == 0 || length + 1 + std::strlen(fileName) >= MAX_PATH) return nullptr;
+  path[length] = '\\';
+  std::strcpy(path + length + 1, fileName);
+  return LoadLibraryA(path);
+}
+
 // dwmapi.dll and its two entry points, loaded on first use and kept for the
 // life of the process; null where the system has no such library.
 struct DwmEntryPoints {
-  std::unique_ptr<void, ModuleFreer> module{LoadLibraryA("dwmapi.dll")};
+  std::unique_ptr<void, ModuleFreer> module{LoadSystemLibrary("dwmapi.dll")};
   IsCompositionEnabledFn isCompositionEnabled =
       module ? ProcAddress<IsCompositionEnabledFn>(module.get(), "DwmIsCompositionEnabled") : nullptr;
   EnableBlurBehindWindowFn enableBlurBehindWindow =

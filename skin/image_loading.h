@@ -13,6 +13,7 @@ class LoadedImage {
   LoadedImage(ImagePtr image, GlobalMemoryPtr memory) : memory_(std::move(memory)), image_(std::move(image)) {}
   LoadedImage(LoadedImage&&) = default;
   LoadedImage& operator=(LoadedImage&& other) noexcept {
+    if (this == &other) return *this;  // reset() would dispose the image kept
     reset();
     memory_ = std::move(other.memory_);
     image_ = std::move(other.image_);

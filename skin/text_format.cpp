@@ -46,42 +46,37 @@ bool TextFormat::Create(int flags, int language, bool owned) {
   return GdipOk(status);
 }
 
-int TextFormat::Alignment(int value, bool set) {
+namespace {
+
+// The four accessors share one shape: with set, write value and answer it
+// unread; without, answer what GDI+ reads (0 without a format or when the
+// read fails).
+template <class Value, class Setter, class Getter>
+int Access(GpStringFormat* format, int value, bool set, Setter setter, Getter getter) {
   if (set) {
-    GdipSetStringFormatAlign(format_, static_cast<Gdiplus::StringAlignment>(value));
+    setter(format, static_cast<Value>(value));
     return value;
   }
-  Gdiplus::StringAlignment current = Gdiplus::StringAlignmentNear;
-  if (format_ == nullptr || !GdipOk(GdipGetStringFormatAlign(format_, &current))) return 0;
+  Value current{};
+  if (format == nullptr || !GdipOk(getter(format, &current))) return 0;
   return static_cast<int>(current);
+}
+
+}  // namespace
+
+int TextFormat::Alignment(int value, bool set) {
+  return Access<Gdiplus::StringAlignment>(format_, value, set, GdipSetStringFormatAlign, GdipGetStringFormatAlign);
 }
 
 int TextFormat::Trimming(int value, bool set) {
-  if (set) {
-    GdipSetStringFormatTrimming(format_, static_cast<Gdiplus::StringTrimming>(value));
-    return value;
-  }
-  Gdiplus::StringTrimming current = Gdiplus::StringTrimmingNone;
-  if (format_ == nullptr || !GdipOk(GdipGetStringFormatTrimming(format_, &current))) return 0;
-  return static_cast<int>(current);
+  return Access<Gdiplus::StringTrimming>(format_, value, set, GdipSetStringFormatTrimming,
+                                         GdipGetStringFormatTrimming);
 }
 
 int TextFormat::HotkeyPrefix(int value, bool set) {
-  if (set) {
-    GdipSetStringFormatHotkeyPrefix(format_, value);
-    return value;
-  }
-  INT current = 0;
-  if (format_ == nullptr || !GdipOk(GdipGetStringFormatHotkeyPrefix(format_, &current))) return 0;
-  return current;
+  return Access<INT>(format_, value, set, GdipSetStringFormatHotkeyPrefix, GdipGetStringFormatHotkeyPrefix);
 }
 
 int TextFormat::Flags(int value, bool set) {
-  if (set) {
-    GdipSetStringFormatFlags(format_, value);
-    return value;
-  }
-  INT current = 0;
-  if (format_ == nullptr || !GdipOk(GdipGetStringFormatFlags(format_, &current))) return 0;
-  return current;
+  return Access<INT>(format_, value, set, GdipSetStringFormatFlags, GdipGetStringFormatFlags);
 }

@@ -1,7 +1,6 @@
 #include "skin/ui_button.h"
 
 #include "skin/colour.h"
-#include "skin/fonts.h"
 #include "skin/paint_colour.h"
 #include "skin/paint_shapes.h"
 #include "skin/paint_text.h"
@@ -121,41 +120,32 @@ std::string UIButton::Caption(const std::string& value) {
   return caption;
 }
 
-ARGB UIButton::TextColour(ARGB value) {
-  textColour = value;
-  Repaint();
-  return textColour;
-}
+ARGB UIButton::TextColour(ARGB value) { return StoreAndRepaint(textColour, value); }
 
-int UIButton::TextEffect(int value) {
-  textEffect = value;
-  Repaint();
-  return textEffect;
-}
+int UIButton::TextEffect(int value) { return StoreAndRepaint(textEffect, value); }
 
-std::string UIButton::FontName() const { return FontFamilyName(font.get()); }
+std::string UIButton::FontName() const { return font.Family(); }
 
 std::string UIButton::FontName(const std::string& family) {
-  // Without any usable family the button keeps the font it has.
-  if (FontPtr made = FontWithFamily(font.get(), family)) font.Take(std::move(made));
+  font.ChangeFamily(family);
   MeasureCaption();
   Repaint();
   return FontName();
 }
 
-int UIButton::FontStyle() const { return FontStyleOf(font.get()); }
+int UIButton::FontStyle() const { return font.Style(); }
 
 int UIButton::FontStyle(int style) {
-  if (FontPtr made = FontWithStyle(font.get(), style)) font.Take(std::move(made));
+  font.ChangeStyle(style);
   MeasureCaption();
   Repaint();
   return FontStyle();
 }
 
-int UIButton::FontSize() const { return static_cast<int>(FontSizeOf(font.get())); }
+int UIButton::FontSize() const { return font.Size(); }
 
 int UIButton::FontSize(int size) {
-  if (FontPtr made = FontWithSize(font.get(), size)) font.Take(std::move(made));
+  font.ChangeSize(size);
   MeasureCaption();
   Repaint();
   return FontSize();
@@ -176,23 +166,11 @@ GpStringFormat* UIButton::StringFormat(GpStringFormat* value) {
   return format.get();
 }
 
-ARGB UIButton::EffectColour(ARGB value) {
-  effectColour = value;
-  Repaint();
-  return effectColour;
-}
+ARGB UIButton::EffectColour(ARGB value) { return StoreAndRepaint(effectColour, value); }
 
-int UIButton::Rounded(int value) {
-  rounded = value;
-  Repaint();
-  return rounded;
-}
+int UIButton::Rounded(int value) { return StoreAndRepaint(rounded, value); }
 
-int UIButton::AutoTextColour(int value) {
-  autoTextColour = value;
-  Repaint();
-  return autoTextColour;
-}
+int UIButton::AutoTextColour(int value) { return StoreAndRepaint(autoTextColour, value); }
 
 void UIButton::FreeFont() { font.Free(); }
 

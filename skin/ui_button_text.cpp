@@ -1,6 +1,7 @@
 #include "skin/ui_button_text.h"
 
 #include <cmath>
+#include <utility>
 
 #include "skin/fonts.h"
 #include "skin/module_globals.h"
@@ -24,16 +25,21 @@ int FontStyleOf(GpFont* font) {
   return style;
 }
 
-FontPtr FontWithFamily(GpFont* current, const std::string& family) {
-  return CreateFontByName(family, FontSizeOf(current), FontStyleOf(current));
+std::string ElementFont::Family() const { return FontFamilyName(font_); }
+int ElementFont::Style() const { return FontStyleOf(font_); }
+int ElementFont::Size() const { return static_cast<int>(FontSizeOf(font_)); }
+
+void ElementFont::ChangeFamily(const std::string& family) {
+  if (FontPtr made = CreateFontByName(family, FontSizeOf(font_), FontStyleOf(font_))) Take(std::move(made));
 }
 
-FontPtr FontWithStyle(GpFont* current, int style) {
-  return CreateFontByName(FontFamilyName(current), FontSizeOf(current), style);
+void ElementFont::ChangeStyle(int style) {
+  if (FontPtr made = CreateFontByName(FontFamilyName(font_), FontSizeOf(font_), style)) Take(std::move(made));
 }
 
-FontPtr FontWithSize(GpFont* current, int size) {
-  return CreateFontByName(FontFamilyName(current), static_cast<float>(size), FontStyleOf(current));
+void ElementFont::ChangeSize(int size) {
+  if (FontPtr made = CreateFontByName(FontFamilyName(font_), static_cast<float>(size), FontStyleOf(font_)))
+    Take(std::move(made));
 }
 
 void ElementFont::Take(GpFont* font) {

@@ -17,13 +17,6 @@ float FontSizeOf(GpFont* font);
 // when GDI+ fails.
 int FontStyleOf(GpFont* font);
 
-// Fonts like `current` with its family, style or size replaced. A family
-// that is not installed gives the default font's family. Null only when no
-// font can be made at all.
-FontPtr FontWithFamily(GpFont* current, const std::string& family);
-FontPtr FontWithStyle(GpFont* current, int style);
-FontPtr FontWithSize(GpFont* current, int size);
-
 // The font an element draws its text with: either the module's shared
 // DefaultFont, which is never deleted here, or a font the element owns.
 // A font handed over is owned from then on, unless it is DefaultFont or the
@@ -41,6 +34,17 @@ class ElementFont {
   void Take(FontPtr font) { Take(font.release()); }
   // Deletes the font unless it is DefaultFont; the element then holds none.
   void Free();
+
+  // The family name, style bits and em size (truncated) of the font held.
+  std::string Family() const;
+  int Style() const;
+  int Size() const;
+  // Remakes the font with its family, style or size replaced, the rest
+  // kept. A family that is not installed gives the default font's family;
+  // when no font can be made at all the font held stays.
+  void ChangeFamily(const std::string& family);
+  void ChangeStyle(int style);
+  void ChangeSize(int size);
 
  private:
   GpFont* font_ = nullptr;

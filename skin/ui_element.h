@@ -80,7 +80,8 @@ class UIElement {
   ElementParent Parent() const { return parent; }
   // Moves the element to the end of another list: of the host's top level
   // for 0 or the window, else of newParent's children; then Invalidate. The
-  // current parent does nothing. Changes neither `window`, `host` nor `rect`.
+  // current parent, the element itself and its own descendants do nothing.
+  // Changes neither `window`, `host` nor `rect`.
   void SetParent(ElementParent newParent);
   // Releases the element and its subtree: children first (each destroyed
   // and reset), then the timer is stopped, UIN_DESTROYED sent, the surfaces
@@ -174,6 +175,16 @@ class UIElement {
   int fadeInterval = 0;           // fade timer period in milliseconds
   void* attachment = nullptr;     // parked by other parts of the module; never read here
   RectF previousRect;             // the rectangle before the last Move
+
+ protected:
+  // The setters of the element classes store a value, ask the host to
+  // repaint the element and answer the value now held.
+  template <class T>
+  T StoreAndRepaint(T& field, const T& value) {
+    field = value;
+    Repaint();
+    return field;
+  }
 
  private:
   friend void DestroyElementList(UIElement* first);

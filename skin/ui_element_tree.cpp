@@ -93,8 +93,24 @@ UIElement** UIElement::ListLast() {
   return &parent.element()->lastChild;
 }
 
+namespace {
+
+// True when candidate is element itself or lies in its subtree.
+bool InSubtreeOf(const UIElement* element, const UIElement* candidate) {
+  if (candidate == element) return true;
+  for (const UIElement* child = element->firstChild; child; child = child->nextSibling)
+    if (InSubtreeOf(child, candidate)) return true;
+  return false;
+}
+
+}  // namespace
+
 void UIElement::SetParent(ElementParent newParent) {
   if (newParent == parent) return;
+  // Under itself or one of its descendants the element would close a loop
+  // that every walk of the tree (drawing, shifting, destroying) follows for
+  // ever: refused, nothing changes.
+  if (newParent.element() && InSubtreeOf(this, newParent.element())) return;
   Unlink();
   parent = newParent;
   UIElement** first = ListFirst();

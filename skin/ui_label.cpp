@@ -1,7 +1,6 @@
 #include "skin/ui_label.h"
 
 #include "skin/colour.h"
-#include "skin/fonts.h"
 #include "skin/paint_colour.h"
 #include "skin/paint_context.h"
 #include "skin/paint_shapes.h"
@@ -142,59 +141,38 @@ std::string UILabel::Text(const std::string& value) {
   return text;
 }
 
-ARGB UILabel::TextColour(ARGB value) {
-  textColour = value;
-  Repaint();
-  return textColour;
-}
+ARGB UILabel::TextColour(ARGB value) { return StoreAndRepaint(textColour, value); }
 
-ARGB UILabel::EffectColour(ARGB value) {
-  effectColour = value;
-  Repaint();
-  return effectColour;
-}
+ARGB UILabel::EffectColour(ARGB value) { return StoreAndRepaint(effectColour, value); }
 
-ARGB UILabel::GradientColour1(ARGB value) {
-  gradientColour1 = value;
-  Repaint();
-  return gradientColour1;
-}
+ARGB UILabel::GradientColour1(ARGB value) { return StoreAndRepaint(gradientColour1, value); }
 
-ARGB UILabel::GradientColour2(ARGB value) {
-  gradientColour2 = value;
-  Repaint();
-  return gradientColour2;
-}
+ARGB UILabel::GradientColour2(ARGB value) { return StoreAndRepaint(gradientColour2, value); }
 
-int UILabel::GradientMode(int value) {
-  gradientMode = value;
-  Repaint();
-  return gradientMode;
-}
+int UILabel::GradientMode(int value) { return StoreAndRepaint(gradientMode, value); }
 
-std::string UILabel::FontName() const { return FontFamilyName(font.get()); }
+std::string UILabel::FontName() const { return font.Family(); }
 
 std::string UILabel::FontName(const std::string& family) {
-  // Without any usable family the label keeps the font it has.
-  if (FontPtr made = FontWithFamily(font.get(), family)) font.Take(std::move(made));
+  font.ChangeFamily(family);
   Measure();
   Repaint();
   return FontName();
 }
 
-int UILabel::FontStyle() const { return FontStyleOf(font.get()); }
+int UILabel::FontStyle() const { return font.Style(); }
 
 int UILabel::FontStyle(int style) {
-  if (FontPtr made = FontWithStyle(font.get(), style)) font.Take(std::move(made));
+  font.ChangeStyle(style);
   Measure();
   Repaint();
   return FontStyle();
 }
 
-int UILabel::FontSize() const { return static_cast<int>(FontSizeOf(font.get())); }
+int UILabel::FontSize() const { return font.Size(); }
 
 int UILabel::FontSize(int size) {
-  if (FontPtr made = FontWithSize(font.get(), size)) font.Take(std::move(made));
+  font.ChangeSize(size);
   Measure();
   Repaint();
   return FontSize();
@@ -231,35 +209,15 @@ int UILabel::Alignment(int value) {
   return Alignment();
 }
 
-int UILabel::Wrap(int value) {
-  wrap = value;
-  Repaint();
-  return wrap;
-}
+int UILabel::Wrap(int value) { return StoreAndRepaint(wrap, value); }
 
-int UILabel::VerticalAlign(int value) {
-  verticalAlign = value;
-  Repaint();
-  return verticalAlign;
-}
+int UILabel::VerticalAlign(int value) { return StoreAndRepaint(verticalAlign, value); }
 
-int UILabel::TextEffect(int value) {
-  textEffect = value;
-  Repaint();
-  return textEffect;
-}
+int UILabel::TextEffect(int value) { return StoreAndRepaint(textEffect, value); }
 
-std::uint32_t UILabel::BorderColour(std::uint32_t value) {
-  borderColour = value;
-  Repaint();
-  return borderColour;
-}
+std::uint32_t UILabel::BorderColour(std::uint32_t value) { return StoreAndRepaint(borderColour, value); }
 
-int UILabel::AutoTextColour(int value) {
-  autoTextColour = value;
-  Repaint();
-  return autoTextColour;
-}
+int UILabel::AutoTextColour(int value) { return StoreAndRepaint(autoTextColour, value); }
 
 void UILabel::FreeFont() { font.Free(); }
 

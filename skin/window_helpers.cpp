@@ -48,7 +48,7 @@ HICON GetWindowIcon(HWND window, bool big) {
   return reinterpret_cast<HICON>(GetClassLongPtrA(window, big ? GCLP_HICON : GCLP_HICONSM));
 }
 
-UIHost* HostOfWindow(HWND window) { return static_cast<UIHost*>(GetPropA(window, "Ex_Wnd_Control")); }
+UIHost* HostOfWindow(HWND window) { return static_cast<UIHost*>(GetPropA(window, kHostWindowProperty)); }
 
 bool MakeTopmost(HWND window) {
   return SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE) > 0;

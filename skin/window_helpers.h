@@ -49,6 +49,10 @@ HWND CreateUIWindow(HWND parent, const std::string& title, const UIWindowOptions
 // The window's own big or small icon, else its class's.
 HICON GetWindowIcon(HWND window, bool big);
 
+// The window property through which a hosted window names its host; set
+// when a host takes the window over, removed when it lets go.
+constexpr char kHostWindowProperty[] = "Ex_Wnd_Control";
+
 // The host attached to the window (its "Ex_Wnd_Control" property); null
 // when the window has none.
 UIHost* HostOfWindow(HWND window);

@@ -20,10 +20,22 @@ echo "== native tests (ASan, UBSan) =="
 (cd "$build/native" && ctest --output-on-failure -j "$jobs") || status=1
 
 echo "== Windows tests under Wine =="
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready:
+# a display number guessed here could belong to another X server, whose
+# windows would then share the screen with the tests'.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null; WINEPREFIX="$build/win32/wineprefix" wineserver -k 2>/dev/null' EXIT
-export DISPLAY=$display
+trap 'kill $xvfb_pid 2>/dev/null; rm -f "$display_file"; WINEPREFIX="$build/win32/wineprefix" wineserver -k 2>/dev/null' EXIT
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  kill -0 $xvfb_pid 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$display_file" ]; then
+  echo "run-tests: the headless X server did not start" >&2
+  exit 1
+fi
+export DISPLAY=:$(head -n 1 "$display_file")
 (cd "$build/win32" && ctest --output-on-failure -j "$jobs") || status=1
 exit $status

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "automation/clearing_run.h"
@@ -18,12 +16,10 @@
 #include "automation/window_finder.h"
 #include "automation/window_match.h"
 #include "fake_desktop.h"
+#include "tests/automation/game_process.h"
 #include "test_windows.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-using Grid = std::vector<std::vector<int>>;  // [row - 1][column - 1], 0 = empty
 
 // The real desktop, but the game window is one this test names: other test
 // programs may run a game of their own on the same desktop.
@@ -38,98 +34,53 @@ class NamedGameWindow : public GameWindowAccess {
   DesktopGameWindow desktop_;
 };
 
-struct HandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using OwnedHandle = std::unique_ptr<void, HandleCloser>;
+// The test game's window: the window of the game's process whose title
+// holds the game's fragment; null when it has none.
+HWND WindowOfGame(const GameProcess& game) {
+  std::vector<WindowEntry> windows;
+  WindowList(windows, false);
+  for (const WindowEntry& entry : windows) {
+    if (entry.processId == game.Id() && TitleMatches(entry.title, kGameTitleFragment)) return entry.windowHandle;
+  }
+  return nullptr;
+}
 
-// The test game in a process of its own; closed (and if need be ended) on
-// destruction, its files removed.
-class GameProcess {
+// Removes a file when the test is done with it.
+class FileRemovedAtEnd {
  public:
-  GameProcess(const Grid& grid, const std::string& name) {
-    boardFile_ = OwnFolder() + "\\" + name + "-board.txt";
-    reportFile_ = OwnFolder() + "\\" + name + "-report.txt";
-    std::remove(reportFile_.c_str());
-    std::ofstream board(boardFile_, std::ios::binary);
-    for (const auto& row : grid) {
-      for (std::size_t c = 0; c < row.size(); ++c) board << (c ? " " : "") << row[c];
-      board << "\n";
-    }
-    board.close();
-
-    std::string command = "\"" + OwnFolder() + "\\..\\game\\test_game.exe\" --board \"" + boardFile_ +
-                          "\" --report \"" + reportFile_ + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
-      process_.reset(info.hProcess);
-      CloseHandle(info.hThread);
-      processId_ = info.dwProcessId;
-    }
-  }
-
-  ~GameProcess() {
-    if (process_) {
-      if (window_ != nullptr) PostMessageA(window_, WM_CLOSE, 0, 0);
-      if (WaitForSingleObject(process_.get(), 10000) != WAIT_OBJECT_0) TerminateProcess(process_.get(), 1);
-    }
-    std::remove(boardFile_.c_str());
-    std::remove(reportFile_.c_str());
-  }
-
-  bool started() const { return process_ != nullptr; }
-
-  // Waits for the game's "ready" report, then for its window.
-  HWND WaitForWindow(std::chrono::seconds limit) {
-    const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-      if (ReportReady()) {
-        std::vector<WindowEntry> windows;
-        WindowList(windows, false);
-        for (const WindowEntry& entry : windows) {
-          if (entry.processId == processId_ && TitleMatches(entry.title, kGameTitleFragment)) {
-            return window_ = entry.windowHandle;
-          }
-        }
-      }
-      if (WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0) return nullptr;  // it gave up
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return nullptr;
-  }
+  explicit FileRemovedAtEnd(std::string path) : path_(std::move(path)) {}
+  ~FileRemovedAtEnd() { DeleteFileA(path_.c_str()); }
+  FileRemovedAtEnd(const FileRemovedAtEnd&) = delete;
+  FileRemovedAtEnd& operator=(const FileRemovedAtEnd&) = delete;
+  const std::string& Path() const { return path_; }
 
  private:
-  bool ReportReady() const {
-    std::ifstream report(reportFile_);
-    std::string first;
-    return std::getline(report, first) && (first == "ready" || first == "ready\r");
-  }
-
-  std::string boardFile_;
-  std::string reportFile_;
-  OwnedHandle process_;
-  DWORD processId_ = 0;
-  HWND window_ = nullptr;
+  std::string path_;
 };
 
 // A board with 30 kinds, repeats, empty cells in a diagonal pattern, and a
 // tile in cell 1.
-Grid TestGrid() {
-  Grid grid(BoardModel::kRows, std::vector<int>(BoardModel::kColumns));
+GameGrid TestGrid() {
+  GameGrid grid;
   for (int row = 1; row <= BoardModel::kRows; ++row)
     for (int column = 1; column <= BoardModel::kColumns; ++column)
-      grid[row - 1][column - 1] = (column + row) % 4 == 0 ? 0 : (column * 7 + row * 3) % 30 + 1;
+      grid.SetKind({column, row}, (column + row) % 4 == 0 ? 0 : (column * 7 + row * 3) % 30 + 1);
   return grid;
 }
 
 TEST(CaptureBoard, RecognisesAnotherProcesssGameWindow) {
-  const Grid grid = TestGrid();
-  GameProcess game(grid, "capture-" + std::to_string(GetCurrentProcessId()));
-  ASSERT_TRUE(game.started()) << "test_game.exe next to the tests' folder";
-  const HWND window = game.WaitForWindow(std::chrono::seconds(60));
-  ASSERT_NE(nullptr, window) << "the game never reported ready";
+  const GameGrid grid = TestGrid();
+  const std::string prefix = OwnFolder() + "\\capture-" + std::to_string(GetCurrentProcessId());
+  // Declared before the game, so removed after it has closed.
+  const FileRemovedAtEnd boardFile(prefix + "-board.txt");
+  const FileRemovedAtEnd reportFile(prefix + "-report.txt");
+  std::ofstream(boardFile.Path(), std::ios::binary) << GridText(grid);
+  GameProcess game("--board \"" + boardFile.Path() + "\"", reportFile.Path());
+  ASSERT_TRUE(game.Started()) << "test_game.exe next to the tests' folder";
+  ASSERT_TRUE(game.WaitForReport([](const GameReport&) { return true; }, std::chrono::seconds(60)))
+      << "the game never reported ready";
+  const HWND window = WindowOfGame(game);
+  ASSERT_NE(nullptr, window) << "the game reported ready without a window";
 
   auto automation = std::make_unique<BoardAutomation>();
   automation->HotkeyId = 33001;
@@ -154,7 +105,7 @@ TEST(CaptureBoard, RecognisesAnotherProcesssGameWindow) {
   for (int row = 1; row <= BoardModel::kRows; ++row) {
     for (int column = 1; column <= BoardModel::kColumns; ++column) {
       SCOPED_TRACE("cell " + std::to_string(column) + "," + std::to_string(row));
-      const int kind = grid[row - 1][column - 1];
+      const int kind = grid.Kind({column, row});
       const BoardCell& cell = automation->Board.At(column, row);
       EXPECT_EQ(2454u, cell.tileImage.size());
       if (kind == 0) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 #include "fake_desktop.h"
@@ -12,6 +11,7 @@
 #include "runtime/timer_unit.h"
 #include "synthetic_window.h"
 #include "test_windows.h"
+#include "tests/runtime/message_pump.h"
 
 // The driver wired as the program wires it: a hot key whose notification
 // reaches a feedback window, and a real timer unit as the step timer. The
@@ -20,22 +20,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Dispatches this thread's messages until done() holds or time runs out.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
-  const auto deadline = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() >= deadline) return false;
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
-  return true;
-}
+// Long enough for a slow first start under Wine; the waits end as soon as
+// what they wait for has happened.
+constexpr std::chrono::milliseconds kDeadline(10000);
 
 TEST(ClearingRunOnDesktop, HotkeyStartsTheTimerOnceAndRecapturesOnEveryEvent) {
   auto automation = std::make_unique<BoardAutomation>();
@@ -59,24 +46,24 @@ TEST(ClearingRunOnDesktop, HotkeyStartsTheTimerOnceAndRecapturesOnEveryEvent) {
 
   // Home while idle: capture, and the timer starts.
   PostMessageA(receiver.get(), WM_HOTKEY, automation->HotkeyId, 0);
-  ASSERT_TRUE(PumpUntil([&] { return events == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return events == 1; }, kDeadline));
   EXPECT_EQ(kGame, automation->GameWindow);
   EXPECT_EQ(1, automation->Board.At(2, 1).typeId);
   EXPECT_EQ(1, stepTimer.Period());
   EXPECT_EQ(1, stepTimer.StartCount());
-  ASSERT_TRUE(PumpUntil([&] { return ticks >= 3; }));
+  ASSERT_TRUE(PumpUntil([&] { return ticks >= 3; }, kDeadline));
 
   // Home again during the run: a fresh capture, the same schedule.
   automation->Board.At(1, 1).typeId = 0;
   automation->Board.At(2, 1).typeId = 0;
   PostMessageA(receiver.get(), WM_HOTKEY, automation->HotkeyId, 0);
-  ASSERT_TRUE(PumpUntil([&] { return events == 2; }));
+  ASSERT_TRUE(PumpUntil([&] { return events == 2; }, kDeadline));
   EXPECT_EQ(1, automation->Board.At(1, 1).typeId);
   EXPECT_EQ(1, automation->Board.At(2, 1).typeId);
   EXPECT_EQ(1, stepTimer.Period());
   EXPECT_EQ(1, stepTimer.StartCount()) << "the running timer was restarted";
   const int ticksBefore = ticks;
-  ASSERT_TRUE(PumpUntil([&] { return ticks > ticksBefore; })) << "the timer stopped";
+  ASSERT_TRUE(PumpUntil([&] { return ticks > ticksBefore; }, kDeadline)) << "the timer stopped";
 
   // The run ends; a notification with another identifier recaptures but
   // does not start a new run.

@@ -10,14 +10,8 @@
 #include <utility>
 
 #include "tests/automation/game_report.h"
-
-// The folder of this test program, without a trailing separator.
-inline std::string TestProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const std::string full(path);
-  return full.substr(0, full.find_last_of("\\/"));
-}
+#include "tests/automation/test_windows.h"
+#include "tests/runtime/message_pump.h"
 
 inline std::string CurrentFolder() {
   char path[MAX_PATH] = {};
@@ -39,30 +33,13 @@ inline std::optional<std::string> ReadSharedFile(const std::string& path) {
   return text;
 }
 
-// Polls `condition` every 20 ms, running this thread's messages meanwhile,
-// until it holds or `timeout` has passed. True when it held.
-template <class Condition>
-bool PumpUntil(Condition condition, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-}
-
 class GameProcess {
  public:
   // Starts test_game.exe (next to this program's folder, in ..\game) with
   // `arguments` and "--report reportPath".
   GameProcess(const std::string& arguments, std::string reportPath) : reportPath_(std::move(reportPath)) {
     DeleteFileA(reportPath_.c_str());
-    const std::string program = TestProgramFolder() + "\\..\\game\\test_game.exe";
+    const std::string program = OwnFolder() + "\\..\\game\\test_game.exe";
     std::string commandLine = "\"" + program + "\" " + arguments + " --report \"" + reportPath_ + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,15 +67,52 @@ std::string Entry(const char* name, const char* what, int id, int second = -1) {
   return second < 0 ? s : s + " " + std::to_string(second);
 }
 
-// Runs first in this file: the program's first registration gets 33001.
-TEST(RegisterGlobalHotkey, HomeGetsTheFirstIdAndFeedbackPrecedesTheReceiver) {
-  Log log;
-  ReceivingWindow receiver("main", log);
-  FeedbackWindow label = MakeFeedback("label", log);
-  const int id = RegisterGlobalHotkey(receiver.Handle(), label.Handle(), 0, VK_HOME);
-  ASSERT_EQ(kFirstHotkeyId, id);
+// The program's first registration must get 33001. Tests may run in any
+// order (--gtest_shuffle), so the first registration of this process, Home
+// as the program makes it, is made before any test; its windows stay until
+// every test has run.
+class FirstRegistration : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    receiver_.emplace("main", log_);
+    label_.emplace([this](int first, int second) {
+      log_.push_back("label feedback " + std::to_string(first) + " " + std::to_string(second));
+    });
+    id_ = RegisterGlobalHotkey(receiver_->Handle(), label_->Handle(), 0, VK_HOME);
+  }
+  void TearDown() override {
+    label_.reset();
+    receiver_.reset();
+  }
 
-  SendMessageA(receiver.Handle(), WM_HOTKEY, id, MAKELPARAM(0, VK_HOME));
+  int Id() const { return id_; }
+  HWND Receiver() const { return receiver_->Handle(); }
+  HWND Label() const { return label_->Handle(); }
+  Log& Received() { return log_; }
+
+ private:
+  Log log_;
+  std::optional<ReceivingWindow> receiver_;
+  std::optional<FeedbackWindow> label_;
+  int id_ = 0;
+};
+
+FirstRegistration* const kFirstRegistration =
+    static_cast<FirstRegistration*>(::testing::AddGlobalTestEnvironment(new FirstRegistration));
+
+TEST(RegisterGlobalHotkey, HomeGetsTheFirstIdAndFeedbackPrecedesTheReceiver) {
+  const int id = kFirstRegistration->Id();
+  ASSERT_EQ(kFirstHotkeyId, id);
+  const HWND receiver = kFirstRegistration->Receiver();
+  Log& log = kFirstRegistration->Received();
+  // Only the last registration's target is notified, and other tests may
+  // have registered since: one more registration names the label again.
+  ReceivingWindow other("other", log);
+  ASSERT_NE(0, RegisterGlobalHotkey(other.Handle(), kFirstRegistration->Label(),
+                                    kHotkeyCtrl | kHotkeyShift | kHotkeyAlt, VK_F23));
+  log.clear();
+
+  SendMessageA(receiver, WM_HOTKEY, id, MAKELPARAM(0, VK_HOME));
   EXPECT_EQ((Log{Entry("label", "feedback", id, 0), Entry("main", "hot key", id)}), log);
 
   // A real press of Home goes the same way once it arrives as WM_HOTKEY.

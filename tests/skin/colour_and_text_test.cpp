@@ -48,7 +48,9 @@ TEST(TextConversion, EmptyAndAsciiTexts) {
   // One UTF-16 unit per ASCII byte, terminator not counted.
   const std::wstring wide = AnsiToWide("Ex_DirectUI");
   EXPECT_EQ(wide.size(), 11u);
-  EXPECT_EQ(wide[wide.size()], L'\0');
+  EXPECT_EQ(wide, L"Ex_DirectUI");
+  // Conversion stops at the first zero byte.
+  EXPECT_EQ(AnsiToWide(std::string("ab\0cd", 5)), L"ab");
   // Conversion stops at the first zero unit.
   EXPECT_EQ(WideToAnsi(std::wstring(L"ab\0cd", 5)), "ab");
 }

@@ -127,6 +127,26 @@ TEST(LoadImageFromBytes, DisposeReleasesImageAndMemoryTogether) {
   EXPECT_EQ(image.get(), nullptr);
 }
 
+TEST(LoadedImage, MovingHandsTheImageOverAndOntoItselfKeepsIt) {
+  LoadedImage first = LoadImageFromBytes(EncodedTestPicture(L"image/png", 4, 4));
+  LoadedImage second = LoadImageFromBytes(EncodedTestPicture(L"image/png", 6, 3));
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(second);
+  GpImage* const handedOver = second.get();
+  const HGLOBAL handedOverMemory = second.memory();
+  first = std::move(second);
+  EXPECT_EQ(first.get(), handedOver);
+  EXPECT_EQ(first.memory(), handedOverMemory);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(second.memory(), nullptr);
+
+  LoadedImage& same = first;
+  first = std::move(same);
+  ASSERT_TRUE(first) << "an image moved onto itself must not be disposed";
+  EXPECT_EQ(first.memory(), handedOverMemory);
+  EXPECT_EQ(ImageWidth(first.get()), 6u);
+}
+
 TEST(DrawImageRectRect, StretchesTheSourceOrTheWholeImage) {
   // 16 x 8: red left half, blue right half.
   LoadedImage image = LoadImageFromBytes(EncodedTestPicture(L"image/png", 16, 8));

@@ -87,8 +87,9 @@ TEST(SkinPictures, CaptionSpriteCellsFollowTheLayout) {
       }
     }
   }
-  // The last cell ends at the sprite's last column, which is transparent.
-  EXPECT_EQ(642 + 2 * 29 + 28, 728);
+  // The last look's pressed cell and its transparent column end the sprite.
+  const Cell& last = kSpriteLooks[sizeof kSpriteLooks / sizeof kSpriteLooks[0] - 1];
+  EXPECT_EQ(static_cast<unsigned>(last.left + 2 * (last.width + 1) + last.width + 1), ImageWidth(image));
 }
 
 TEST(SkinPictures, MessageBoxBackgroundStripRows) {

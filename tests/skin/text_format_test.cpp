@@ -129,6 +129,8 @@ TEST_F(TextFormatTest, WithoutAFormatGettersAnswerZero) {
   EXPECT_TRUE(deleted.empty());
 
   ASSERT_TRUE(format.Create(0));
+  EXPECT_EQ(format.Flags(4096 | 2, true), 4096 | 2);
+  EXPECT_EQ(format.Flags(), 4096 | 2) << "the flags written are read back";
   format.Delete();
   EXPECT_EQ(deleted.size(), 1u);
   EXPECT_EQ(format.Handle(), nullptr) << "a deleted format is forgotten, never deleted again";

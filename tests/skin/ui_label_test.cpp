@@ -3,6 +3,7 @@
 // messages it acts on and what it releases.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -259,6 +260,48 @@ TEST(UILabel, RepaintsOnlyForTheMessagesItActsOn) {
   EXPECT_EQ(fixture.MessagesOf(UIM_INVALIDATE).size(), 1u);
 }
 
+TEST(UILabel, PropertySettersStoreAnswerAndPostOneRepaint) {
+  ElementTestHost fixture;
+  UILabel label;
+  ASSERT_NE(label.Create(fixture.window(), 10, 10, 80, 30, "标签", TextOnly()), nullptr);
+  struct Case {
+    const char* name;
+    std::function<long long(UILabel&)> set;   // answers what the setter answered
+    std::function<long long(UILabel&)> read;  // the field afterwards
+    long long value;
+  };
+  const Case cases[] = {
+      {"TextColour", [](UILabel& l) { return l.TextColour(0x80102030); }, [](UILabel& l) { return l.textColour; },
+       0x80102030},
+      {"EffectColour", [](UILabel& l) { return l.EffectColour(0x40FFFFFF); },
+       [](UILabel& l) { return l.effectColour; }, 0x40FFFFFF},
+      {"GradientColour1", [](UILabel& l) { return l.GradientColour1(0xFF0000FF); },
+       [](UILabel& l) { return l.gradientColour1; }, 0xFF0000FF},
+      {"GradientColour2", [](UILabel& l) { return l.GradientColour2(0xFF00FF00); },
+       [](UILabel& l) { return l.gradientColour2; }, 0xFF00FF00},
+      {"GradientMode", [](UILabel& l) { return l.GradientMode(3); }, [](UILabel& l) { return l.gradientMode; }, 3},
+      {"Wrap", [](UILabel& l) { return l.Wrap(1); }, [](UILabel& l) { return l.wrap; }, 1},
+      {"VerticalAlign", [](UILabel& l) { return l.VerticalAlign(2); }, [](UILabel& l) { return l.verticalAlign; }, 2},
+      {"TextEffect", [](UILabel& l) { return l.TextEffect(4); }, [](UILabel& l) { return l.textEffect; }, 4},
+      {"BorderColour", [](UILabel& l) { return l.BorderColour(0x80FF0000); },
+       [](UILabel& l) { return l.borderColour; }, 0x80FF0000},
+      {"AutoTextColour", [](UILabel& l) { return l.AutoTextColour(1); }, [](UILabel& l) { return l.autoTextColour; },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fixture.Pump();
+    fixture.ClearMessages();
+    EXPECT_EQ(c.set(label), c.value);
+    EXPECT_EQ(c.read(label), c.value);
+    EXPECT_TRUE(fixture.messages().empty()) << "the repaint is posted, not sent";
+    fixture.Pump();
+    const auto repaints = fixture.MessagesOf(UIM_REPAINT);
+    ASSERT_EQ(repaints.size(), 1u);
+    EXPECT_EQ(repaints[0].lParam, reinterpret_cast<LPARAM>(&label));
+  }
+}
+
 TEST(UILabel, AccessorsKeepTheHandlesTheyAlreadyHoldAndReleaseOnDestroy) {
   ElementTestHost fixture;
   UILabel label;
@@ -288,6 +331,13 @@ TEST(UILabel, AccessorsKeepTheHandlesTheyAlreadyHoldAndReleaseOnDestroy) {
   const int widthAt16 = label.textWidth;
   EXPECT_EQ(label.FontSize(24), 24);
   EXPECT_GT(label.textWidth, widthAt16);
+  // Style and family are remade around the size, which stays.
+  const std::string family = label.FontName();
+  EXPECT_NE(label.FontStyle(2) & 2, 0) << "italic";
+  EXPECT_EQ(label.FontSize(), 24);
+  EXPECT_EQ(label.FontName("NoSuchFamilyAnywhere"), family) << "an unknown family falls back";
+  EXPECT_NE(label.FontStyle() & 2, 0) << "still italic";
+  EXPECT_EQ(label.FontSize(), 24);
 
   label.Destroy();
   EXPECT_EQ(label.Font(), nullptr);
