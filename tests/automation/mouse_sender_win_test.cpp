@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "automation/pair_finder.h"
-#include "tests/automation/message_recorder.h"
+#include "tests/support/message_recorder.h"
 #include "tests/automation/pair_finder_fixtures.h"
 
 namespace {

@@ -1,0 +1,227 @@
+#pragma once
+// UIElement: the base of the windowless controls a UIHost draws.
+//
+// An element is a rectangle inside a hosted window. It has no window of its
+// own: it paints its look into a backing bitmap of its own size, and its host
+// composes the bitmaps of the visible elements into the window's back buffer
+// and routes mouse, keyboard, focus and timer events to it. The elements of
+// one host form a tree: the host holds the top-level list (`firstElement` to
+// `lastElement`), each element its children (`firstChild` to `lastChild`).
+// Lists run from first to last: the first is drawn first, beneath the later
+// ones; a child is drawn over its parent and clipped to it.
+//
+// The element is known by its address (its handle, kept in `cell` once
+// created). The same value is the identifier of its fade timer and the
+// parameter of element messages. Lists link elements; they never own them.
+// The element's maker (message box, host, popup menu) owns the object and
+// deletes it after the host has destroyed it (DestroyElementChain).
+//
+// Element classes derive from UIElement and override HandleMessage; every
+// notification reaches it through ElementSend, followed by a routine bound
+// with Bind. The base operations below are the same in every class and are
+// listed in their method-table order; a class adds its own Create (which ends
+// in the base Create) and its own operations after them.
+//
+// Everything runs on the thread that owns the host window; nothing is locked.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "skin/element/binding_table.h"
+#include "skin/element/element_messages.h"
+#include "skin/element/element_parent.h"
+#include "skin/platform/gdiplus_handles.h"
+#include "skin/platform/rect_f.h"
+#include "skin/element/routine_types.h"
+
+class UIHost;
+
+// Element types (`type`).
+constexpr int ELEM_CAPTION_BUTTON = 1;  // CaptionButton
+constexpr int ELEM_BUTTON = 2;          // UIButton
+constexpr int ELEM_LABEL = 3;           // UILabel
+constexpr int ELEM_MENU_ITEM = 20;      // MenuItemElement
+
+// The backing bitmap's pixel format and its drawing context's modes.
+constexpr int kElementPixelFormat = 0x26200A;   // PixelFormat32bppPARGB
+constexpr int kElementSmoothingMode = 4;        // SmoothingModeAntiAlias
+constexpr int kElementTextRenderingHint = 3;    // TextRenderingHintAntiAliasGridFit
+
+class UIElement {
+ public:
+  // A made element: every field 0 (null, empty), not created.
+  UIElement() = default;
+  // Frees the owned members, the surfaces still held among them. It sends
+  // nothing, stops no timer and leaves the tree alone: the host has
+  // destroyed the element (Destroy) before its maker deletes it.
+  virtual ~UIElement() = default;
+  // An element owns GDI+ surfaces and is linked by address: it is not copied.
+  UIElement(const UIElement&) = delete;
+  UIElement& operator=(const UIElement&) = delete;
+
+  // --- the base operations, in method-table order ---
+
+  // Creates the element once, at the top level of window's host (window
+  // overload) or as the last child of parent (element overload): sets the
+  // record, links the element, makes its bitmap and graphics of
+  // trunc(width) x trunc(height) pixels (none below 1) and sends UIN_CREATED
+  // (bitmap, graphics), then UIN_PAINT (bitmap, graphics) when visible.
+  // Returns the element's handle; `cell` when already created. Refuses (0,
+  // the element left as made) a window without a host, and a parent element
+  // that is null, not created or destroyed, or whose host is not its
+  // window's host. cursorId is a system cursor (LoadCursorA(NULL, id)).
+  UIElement* Create(HWND window, const RectF& rect, int type, int visible = 0, int focusable = 1,
+                    LPCSTR cursorId = nullptr, int fadeInterval = 0);
+  UIElement* Create(UIElement* parent, const RectF& rect, int type, int visible = 0, int focusable = 1,
+                    LPCSTR cursorId = nullptr, int fadeInterval = 0);
+  UIElement* Cell() const { return cell; }
+  HWND Window() const { return window; }
+  ElementParent Parent() const { return parent; }
+  // Moves the element to the end of another list: of the host's top level
+  // for 0 or the window, else of newParent's children; then Invalidate. The
+  // current parent, the element itself and its own descendants do nothing.
+  // Changes neither `window`, `host` nor `rect`.
+  void SetParent(ElementParent newParent);
+  // Releases the element and its subtree: children first (each destroyed
+  // and reset), then the timer is stopped, UIN_DESTROYED sent, the surfaces
+  // and bindings released, `rect`, `tooltipText` and `tag` emptied. The
+  // element stays in its list and keeps `cell`; the list walks reset it.
+  void Destroy();
+  // Accessors: the getter returns the field; the setter sets and returns the
+  // field's value afterwards.
+  RectF Rect() const { return rect; }
+  RectF Rect(const RectF& value);  // Move(trunc x, trunc y, trunc width, trunc height)
+  int Visible() const { return visible; }
+  int Visible(int value);          // on a change: UIM_SHOWN / UIM_HIDDEN, then Invalidate
+  int Disabled() const { return disabled; }
+  int Disabled(int value);         // on a change: focus dropped, dimming, Invalidate
+  int Focusable() const { return focusable; }
+  int Focusable(int value);
+  int HasFocus() const;            // 1 when the host's `focus` is this element
+  void Repaint();                  // posts UIM_REPAINT to the window
+  void Invalidate();               // posts UIM_INVALIDATE (REPAINT_QUEUED) with a copy of `rect`
+  // Moves and resizes; an omitted value keeps the current one (truncated).
+  // Children follow in whole pixels; a size change makes a new bitmap and
+  // sends UIM_RESIZED (width, height); with repaint on a visible element the
+  // host repaints the old and new rectangle (UIM_REPAINTRECTS, sent).
+  void Move(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
+            std::optional<int> width = std::nullopt, std::optional<int> height = std::nullopt, int repaint = 1);
+  std::string TooltipText() const { return tooltipText; }
+  std::string TooltipText(const std::string& text, bool apply = false);
+  // Puts the host's tooltip tool on this element with text; no host: nothing.
+  void SetTooltip(const std::string& text);
+  // Binds routine to message; binding a bound message replaces its routine.
+  void Bind(UINT message, BoundRoutine routine);
+  UIElement* Self() { return this; }
+  int MaxAlpha() const { return maxAlpha; }
+  int MaxAlpha(int value, bool invalidate = false);
+  int Alpha() const { return alpha; }
+  // Sets the fade level (maxAlpha at once without fades), within 0-255; at
+  // maxAlpha the fade ends: timer stopped, `previousImage` dropped.
+  int Alpha(int value);
+  int FadeInterval() const { return fadeInterval; }
+  int FadeInterval(int value);
+  // ElementSend(this, ...): the class's answer.
+  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
+  HCURSOR Cursor() const { return cursor; }
+  // A system cursor id (LoadCursorA(NULL, id)), or with isHandle a handle.
+  HCURSOR Cursor(ULONG_PTR value, bool isHandle = false);
+  std::string Tag() const { return tag; }
+  std::string Tag(const std::string& text);
+  int Left() const;    // trunc(rect.x)
+  int Left(int value);  // Move with only x
+  int Top() const;
+  int Top(int value);
+  int Width() const;
+  int Width(int value);
+  int Height() const;
+  int Height(int value);
+  // Position 2: to the front of its list (drawn first, beneath the others);
+  // anything else: to the end (drawn last, on top). Then Invalidate when
+  // invalidate is set.
+  void SetZOrder(int position = 1, bool invalidate = true);
+  // Takes the element out of its list; `parent` keeps its value.
+  void Unlink();
+
+  // The class's message handler: every notification, the element itself
+  // being the element addressed.
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+  // --- the record ---
+  HWND window = nullptr;          // the hosted window the element lies in
+  UIElement* cell = nullptr;      // own handle once created; also the timer identifier
+  ElementParent parent;           // parent element; 0 or `window` at the top level
+  int visible = 0;                // 1: drawn and hit (exactly 1 counts); 0: hidden
+  int disabled = 0;               // non-zero: drawn faint, no input, no focus
+  int focusable = 0;              // takes the focus, Tab and the left press
+  int reserved7 = 0;              // set to 1 by Create; nothing reads it
+  HCURSOR cursor = nullptr;       // cursor over the element; null = the host's
+  BindingTable bindings;          // message bindings; empty = none
+  RectF rect;                     // in client coordinates of the host window
+  std::string tooltipText;        // default tooltip text
+  std::string tag;                // free text for the element's user
+  int type = 0;                   // ELEM_*
+  UIElement* firstChild = nullptr;
+  UIElement* lastChild = nullptr;
+  UIElement* prevSibling = nullptr;
+  UIElement* nextSibling = nullptr;
+  int alpha = 0;                  // current fade level, 0-255
+  BitmapPtr bitmap;               // backing bitmap, rect size, 32bpp PARGB
+  GraphicsPtr graphics;           // drawing context on `bitmap`
+  UIHost* host = nullptr;         // the host of `window`
+  int maxAlpha = 0;               // the level a fade ends at
+  ImagePtr previousImage;         // the previous look during a cross-fade
+  int fadeInterval = 0;           // fade timer period in milliseconds
+  void* attachment = nullptr;     // parked by other parts of the module; never read here
+  RectF previousRect;             // the rectangle before the last Move
+
+ protected:
+  // The setters of the element classes store a value, ask the host to
+  // repaint the element and answer the value now held.
+  template <class T>
+  T StoreAndRepaint(T& field, const T& value) {
+    field = value;
+    Repaint();
+    return field;
+  }
+
+ private:
+  friend void DestroyElementList(UIElement* first);
+  // Steps shared by both Create overloads once the parent is accepted.
+  void InitRecord(HWND hostWindow, UIHost* hostOfWindow, const RectF& area, int elementType, int isVisible,
+                  int isFocusable, LPCSTR cursorId);
+  void FinishCreate(int interval);
+  // A new bitmap and graphics of width x height; none below 1 pixel.
+  void MakeSurfaces(int width, int height);
+  void ReleaseSurfaces();
+  // Resets fields `window` through `attachment` to 0 (after Destroy).
+  void ResetRecord();
+  // The first and last fields of the list the element belongs to; null when
+  // it has none (a top-level element without a host).
+  UIElement** ListFirst();
+  UIElement** ListLast();
+};
+
+// Delivers a message to an element: the class's HandleMessage, then a
+// routine bound to the message (whose answer is dropped). A null element
+// gives 0 and calls nothing.
+LRESULT ElementSend(UIElement* element, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Posts UIM_INVALIDATE (mode) with a copy of the element's rectangle to
+// window; a null element posts nothing.
+void PostInvalidate(HWND window, UIElement* element, int mode = REPAINT_QUEUED);
+
+// Destroys a sibling chain from first along `nextSibling`: each element's
+// Destroy, then its fields reset so that `cell` reads 0 again. Every element
+// is destroyed once, its descendants before its own release steps.
+void DestroyElementList(UIElement* first);
+// The same walk, for the host's top-level list when its window goes.
+void DestroyElementChain(UIElement* first);
+
+// The element's first child; null for a null element.
+UIElement* FirstChild(UIElement* element);
+
+// Moves every descendant's rectangle by (-dx, -dy), depth first, in place.
+// Nothing is sent or repainted.
+void ShiftDescendants(UIElement* element, int dx, int dy);

@@ -1,0 +1,74 @@
+#include "skin/elements/element_font.h"
+
+#include <cmath>
+#include <utility>
+
+#include "skin/text/fonts.h"
+#include "skin/module/module_globals.h"
+#include "skin/text/text_measure.h"
+
+float FontHeightOf(GpGraphics* graphics, GpFont* font) {
+  Gdiplus::REAL height = 0;
+  if (!GdipOk(GdipGetFontHeight(font, graphics, &height))) return 0;
+  return height;
+}
+
+float FontSizeOf(GpFont* font) {
+  Gdiplus::REAL size = 0;
+  if (!GdipOk(GdipGetFontSize(font, &size))) return 0;
+  return size;
+}
+
+int FontStyleOf(GpFont* font) {
+  INT style = 0;
+  if (!GdipOk(GdipGetFontStyle(font, &style))) return 0;
+  return style;
+}
+
+std::string ElementFont::Family() const { return FontFamilyName(font_); }
+int ElementFont::Style() const { return FontStyleOf(font_); }
+int ElementFont::Size() const { return static_cast<int>(FontSizeOf(font_)); }
+
+void ElementFont::ChangeFamily(const std::string& family) {
+  if (FontPtr made = CreateFontByName(family, FontSizeOf(font_), FontStyleOf(font_))) Take(std::move(made));
+}
+
+void ElementFont::ChangeStyle(int style) {
+  if (FontPtr made = CreateFontByName(FontFamilyName(font_), FontSizeOf(font_), style)) Take(std::move(made));
+}
+
+void ElementFont::ChangeSize(int size) {
+  if (FontPtr made = CreateFontByName(FontFamilyName(font_), static_cast<float>(size), FontStyleOf(font_)))
+    Take(std::move(made));
+}
+
+void ElementFont::Take(GpFont* font) {
+  if (font == font_) return;
+  Free();
+  font_ = font;
+}
+
+void ElementFont::Free() {
+  if (font_ != nullptr && font_ != DefaultFont.get()) GdipDeleteFont(font_);
+  font_ = nullptr;
+}
+
+void TakeCreationFont(ElementFont& font, const std::optional<std::string>& name, std::optional<float> size,
+                      std::optional<int> style) {
+  if (!name && !size && !style) {
+    font.Take(DefaultFont.get());
+    return;
+  }
+  font.Take(CreateFontByName(name ? *name : FontFamilyName(DefaultFont.get()), size.value_or(12.0f),
+                             style.value_or(0)));
+}
+
+int RoundHalfAwayFromZero(float value) { return static_cast<int>(std::lround(static_cast<double>(value))); }
+
+TextSize MeasureRounded(GpGraphics* graphics, const std::string& text, GpFont* font, GpStringFormat* format,
+                        const RectF& layout) {
+  if (graphics == nullptr) return TextSize{};
+  RectF box;
+  if (!MeasureText(graphics, text, font, format, layout, box)) return TextSize{};
+  return TextSize{RoundHalfAwayFromZero(box.width), RoundHalfAwayFromZero(box.height)};
+}

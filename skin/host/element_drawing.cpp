@@ -1,0 +1,154 @@
+#include "skin/host/element_drawing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "skin/element/element_messages.h"
+#include "skin/paint/paint_shapes.h"
+#include "skin/paint/surface_present.h"
+#include "skin/element/ui_element.h"
+#include "skin/host/ui_host.h"
+
+namespace {
+
+LayeredPresenter layeredPresenter = &PresentLayered;
+
+int Trunc(float value) { return static_cast<int>(value); }
+
+// The graphics' clip as a region, to put back exactly as it was.
+RegionPtr SaveClip(GpGraphics* graphics) {
+  GpRegion* raw = nullptr;
+  GdipCreateRegion(&raw);
+  RegionPtr saved(raw);
+  if (saved) GdipGetClip(graphics, saved.get());
+  return saved;
+}
+
+void RestoreClip(GpGraphics* graphics, const RegionPtr& saved) {
+  if (saved) {
+    GdipSetClipRegion(graphics, saved.get(), Gdiplus::CombineModeReplace);
+  } else {
+    GdipResetClip(graphics);
+  }
+}
+
+}  // namespace
+
+bool RectsIntersect(const RectF& a, const RectF& b) {
+  const double ax = a.x, ay = a.y, aw = a.width, ah = a.height;
+  const double bx = b.x, by = b.y, bw = b.width, bh = b.height;
+  return ax - (bx + bw) < -1e-7 && (ax + aw) - bx > 1e-7 && (ay + ah) - by > 1e-7 && ay - (by + bh) < -1e-7;
+}
+
+void DrawImageRect(GpGraphics* graphics, GpImage* image, const RectF& rect) {
+  GdipDrawImageRect(graphics, image, rect.x, rect.y, rect.width, rect.height);
+}
+
+void DrawImageAlpha(GpGraphics* graphics, GpImage* image, const RectF& rect, int alpha) {
+  if (image == nullptr) return;
+  alpha = std::clamp(alpha, 0, 255);
+  if (alpha == 255) {
+    DrawImageRect(graphics, image, rect);
+    return;
+  }
+  Gdiplus::ColorMatrix matrix{};
+  for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1.0f;
+  matrix.m[3][3] = static_cast<float>(alpha) / 255.0f;
+  GpImageAttributes* raw = nullptr;
+  GdipCreateImageAttributes(&raw);
+  ImageAttributesPtr attributes(raw);
+  if (!attributes) return;
+  GdipSetImageAttributesColorMatrix(raw, Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
+                                    Gdiplus::ColorMatrixFlagsDefault);
+  // The element's bitmap has its rectangle's size: the source is as large
+  // as the destination.
+  GdipDrawImageRectRect(graphics, image, rect.x, rect.y, rect.width, rect.height, 0, 0, rect.width, rect.height,
+                        Gdiplus::UnitPixel, raw, nullptr, nullptr);
+}
+
+void SetClipRegion(GpGraphics* graphics, GpRegion* region, Gdiplus::CombineMode mode) {
+  GdipSetClipRegion(graphics, region, mode);
+}
+
+RectF VisibleClipBounds(GpGraphics* graphics) {
+  Gdiplus::RectF bounds;
+  GdipGetVisibleClipBounds(graphics, &bounds);
+  return RectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+}
+
+void DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics) {
+  CustomDrawRecord record;
+  for (UIElement* e = first; e != nullptr; e = e->nextSibling) {
+    // Exactly 1 counts as visible.
+    if (e->visible != 1) continue;
+    record.rect = e->rect;
+    if (!RectsIntersect(dirty, record.rect)) continue;
+    record.image = e->bitmap.get();
+    record.previousImage = e->previousImage.get();
+    record.graphics = graphics;
+
+    if (e->disabled == 0) {
+      const LRESULT drewItself = ElementSend(e, UIM_CUSTOMDRAW, 0, reinterpret_cast<LPARAM>(&record));
+      if (drewItself <= 0) {
+        if (record.previousImage != nullptr)
+          DrawImageAlpha(graphics, record.previousImage, record.rect, e->maxAlpha - e->alpha);
+        DrawImageAlpha(graphics, record.image, record.rect, e->alpha);
+      }
+    } else {
+      DrawImageAlpha(graphics, record.image, record.rect, static_cast<int>(e->maxAlpha / 3.0));
+    }
+
+    if (e->firstChild != nullptr) {
+      // Children are clipped to their parent; afterwards the clip is put
+      // back as it was, not as its bounding rectangle, so a rounded or
+      // partial clip still holds for the later siblings.
+      const RegionPtr saved = SaveClip(graphics);
+      SetClipRect(graphics, record.rect, Gdiplus::CombineModeIntersect);
+      DrawElementTree(e->firstChild, dirty, graphics);
+      RestoreClip(graphics, saved);
+    }
+  }
+}
+
+void RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graphics, bool present) {
+  if (host == nullptr || host->busy) return;
+  // A repaint asked for at once from inside another one (a custom-draw
+  // handler) must not leave the outer repaint unclipped.
+  const RegionPtr saved = SaveClip(graphics);
+  GdipResetClip(graphics);
+  if (host->clientRegion) SetClipRegion(graphics, host->clientRegion.get(), Gdiplus::CombineModeReplace);
+  SetClipRect(graphics, rect, Gdiplus::CombineModeIntersect);
+  BitBlt(host->bufferDC(), Trunc(rect.x), Trunc(rect.y), Trunc(rect.width), Trunc(rect.height), host->cacheDC(),
+         Trunc(rect.x), Trunc(rect.y), SRCCOPY);
+  DrawElementTree(host->firstElement, rect, graphics);
+  RestoreClip(graphics, saved);
+  if (present) PresentRect(window, host, rect);
+}
+
+void PresentRect(HWND window, UIHost* host, const RectF& rect) {
+  if (host == nullptr || host->busy) return;
+  if (host->alpha == -1) {
+    BitBlt(host->windowDC.get(), Trunc(rect.x), Trunc(rect.y), Trunc(rect.width), Trunc(rect.height),
+           host->bufferDC(), Trunc(rect.x), Trunc(rect.y), SRCCOPY);
+  } else {
+    PresentWholeLayered(window, *host);
+  }
+}
+
+void PresentWholeLayered(HWND window, const UIHost& host) { layeredPresenter(window, host.bufferDC(), host.size); }
+
+LayeredPresenter SetLayeredPresenter(LayeredPresenter presenter) {
+  return std::exchange(layeredPresenter, presenter ? presenter : &PresentLayered);
+}
+
+RECT RectFToRect(const RectF& rectF, RECT& out) {
+  out.left = Trunc(rectF.x);
+  out.top = Trunc(rectF.y);
+  out.right = Trunc(rectF.x + rectF.width);
+  out.bottom = Trunc(rectF.y + rectF.height);
+  return out;
+}
+
+void UIHost::Present() { Present(RectF{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}); }
+
+void UIHost::Present(const RectF& rect) { PresentRect(window, this, rect); }

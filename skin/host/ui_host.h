@@ -1,0 +1,219 @@
+#pragma once
+// UIHost: the root of a skinned window.
+//
+// A host takes over an existing top-level window (Attach) and from then on
+// draws all of it itself: the skin, the caption and a tree of windowless
+// elements, composed in a 32-bit back buffer and pushed to the screen,
+// either copied onto an ordinary window or with per-pixel alpha onto a
+// layered one. It owns the window's surfaces, tooltip, caption buttons,
+// title label and repaint queue, routes every message of the window through
+// its WndProc, dispatches input to the elements and calls its owner's hooks.
+// It does not own the elements of its tree (their makers do) nor the window
+// itself; on WM_DESTROY it gives back everything it took or made (Detach).
+//
+// The host is known by its address: `cell` holds it once attached, and the
+// window carries it as the property "Ex_Wnd_Control" (HostOfWindow). The
+// host's fade-in timer uses it as its identifier. Everything runs on the
+// user-interface thread; nothing is locked. `busy` is the only guard: while
+// it is set, mouse input, repaints and presents are dropped.
+//
+// Each operation is defined in a file of its concern (ui_host_*.cpp:
+// window procedure, attach, painting, input, animations). Those whose file
+// does not exist yet are only declared: a call to one fails to link rather
+// than doing nothing. The record's fields are public: the painter, the
+// repaint queue, the elements and the animations all read and write them.
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/bytes.h"
+#include "skin/paint/back_buffer.h"
+#include "skin/platform/gdiplus_handles.h"
+#include "skin/paint/image_loading.h"
+#include "skin/platform/rect_f.h"
+#include "skin/element/routine_types.h"
+#include "skin/paint/surface.h"
+#include "skin/paint/surface_window_dc.h"
+#include "skin/host/ui_host_owned.h"
+#include "skin/host/ui_host_records.h"
+
+class UIElement;
+class UILabel;
+class CaptionButton;
+class RepaintQueue;
+class WndProcThunk;
+
+// The options of UIHost::Attach; an empty one takes its default.
+struct AttachOptions {
+  std::optional<Bytes> skinImage;       // encoded background picture
+  std::optional<COLORREF> skinColour;   // default -1: the image's average colour
+  std::optional<std::uint32_t> frameFlags;  // default: from the window's styles
+  std::optional<int> alpha;             // default -1: opaque, not layered
+  std::optional<int> backgroundMode;    // default BG_NATURAL (0)
+  std::optional<int> borderStyle;       // default BORDER_ROUNDED
+  std::optional<bool> fadeEffects;      // default true
+  std::optional<bool> resizable;        // default: the window has WS_THICKFRAME
+  std::optional<bool> dragMove;         // default true
+  std::optional<int> reserved32;        // default 1
+  std::optional<bool> blur;             // default: on Windows 6 or later when translucent
+  std::optional<RECT> nineGrid;         // default empty: no nine-grid
+  std::optional<HWND> skinSource;       // default: none
+};
+
+class UIHost {
+ public:
+  // A made host: every field 0 (null, false, empty), not attached.
+  UIHost();
+  // Frees the owned members: the access keys, the caption buttons, the
+  // repaint queue, `toolInfo` and the title label. Detach has already given
+  // back the surfaces, the tooltip window and the thunk on WM_DESTROY; any
+  // still held (a host never attached, or one whose window is gone) are
+  // released by their owners. A host is destroyed only when its window no
+  // longer runs through it.
+  ~UIHost();
+  // A host belongs to one window and owns its handles: it is not copied.
+  UIHost(const UIHost&) = delete;
+  UIHost& operator=(const UIHost&) = delete;
+
+  // The operations, in the order of the host's operations table (after
+  // destroying and copying, which are the destructor and the deleted copy).
+
+  // The window procedure of the window taken over.
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // Queues a copy of rect with the repaint mode (REPAINT_QUEUED, _NOW, _FIRST).
+  void InvalidateRect(const RectF& rect, int mode);
+  // Puts the host's one tooltip tool on element with its own `tooltipText`,
+  // or with text; a null element leaves the tool as it is.
+  void Tooltip(UIElement* element);
+  void Tooltip(UIElement* element, const std::string& text);
+  void OnSysKeyDown(WPARAM key, LPARAM lParam);
+  void OnKeyDown(UINT message, WPARAM key, LPARAM lParam);
+  // Undoes Attach; called on WM_DESTROY. A host never attached does nothing.
+  void Detach();
+  // Follows WM_SIZE: new surfaces and a new skin for a real size change.
+  void OnSize(WPARAM kind, LPARAM lParam);
+  // Adds, changes or (key 0) removes element's access key; answers 1.
+  int SetAccessKey(UIElement* element, std::uint32_t key);
+  void OnTimer(UINT_PTR id, LPARAM lParam);
+  void OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  bool OnResizeZone(UINT message, LPARAM lParam);
+  // Takes window over; false (nothing changed) for a null handle, something
+  // that is not a window, or the window the host already has.
+  bool Attach(HWND window, const AttachOptions& options = {});
+  bool DragMove() const;
+  bool DragMove(bool value);
+  int BorderStyle() const;
+  int BorderStyle(int value);
+  // Paints the skin into the back buffer; fade mode 0 presents the whole
+  // window, 1 starts the fade-in, anything else presents nothing.
+  int PaintSkin(const Bytes& imageBytes, bool reload, std::optional<COLORREF> colour, int fadeMode = 0);
+  void LayoutCaption();
+  void SetShadowColour(COLORREF colour);
+  void FocusElement(UIElement* element, bool showCue);
+  // The whole window, or rect, from the back buffer to the screen.
+  void Present();
+  void Present(const RectF& rect);
+  void ShowAnimated(int type, int duration = 200);
+  void SetCloseAnimation(int type);
+  // A system cursor id (LoadCursorA), or with isHandle a cursor handle.
+  void SetCursor(ULONG_PTR cursor, bool isHandle = false);
+  // The hooks; an empty function removes one.
+  void SetBackgroundDrawnHandler(BackgroundDrawnHandler handler);
+  void SetMessageHook(MessageHook hook);
+  void SetSizeChangedHandler(SizeChangedHandler handler);
+  void SetLeftDownHandler(ElementEventHandler handler);
+  void SetLeftUpHandler(ElementEventHandler handler);
+  void SetClickHandler(ElementEventHandler handler);
+  void SetDoubleClickHandler(ElementEventHandler handler);
+  void SetRightDownHandler(ElementEventHandler handler);
+  void SetRightUpHandler(ElementEventHandler handler);
+  void SetMouseLeaveHandler(ElementEventHandler handler);
+  void SetMouseEnterHandler(ElementEventHandler handler);
+  void SetGotFocusHandler(ElementEventHandler handler);
+  void SetLostFocusHandler(ElementEventHandler handler);
+
+  // --- the surfaces by their record names ---
+  HDC bufferDC() const { return buffer.dc(); }
+  HBITMAP bufferDib() const { return buffer.dib(); }
+  GpGraphics* bufferGraphics() const { return buffer.graphics(); }
+  HDC cacheDC() const { return cache.dc(); }
+  HBITMAP cacheDib() const { return cache.dib(); }
+  HDC animDC() const { return anim.dc(); }
+  HBITMAP animDib() const { return anim.dib(); }
+
+  // --- the record ---
+  HWND window = nullptr;            // the window taken over
+  UIHost* cell = nullptr;           // the host's own handle, set by Attach
+  WNDPROC oldWndProc = nullptr;     // the window's procedure before Attach; null = never attached
+  Owned<WndProcThunk> thunk;        // routes the window's messages to WndProc
+
+  UIElement* focus = nullptr;       // element with the keyboard focus
+  UIElement* hover = nullptr;       // element under the mouse
+  UIElement* pressed = nullptr;     // element that took the last left press
+  bool capturing = false;           // the host holds the mouse capture for `pressed`
+  bool busy = false;                // attach, skin paint, fade-in, animation or detach under way
+
+  WindowDC windowDC;                // GetDC of the window, for the host's life
+  BackBuffer buffer;                // back buffer: window size, with its graphics
+  DibSurface cache;                 // background cache: the skin without elements
+  HWND skinSource = nullptr;        // a hosted window whose host lends its skin; null = none
+  // The host's own background image with the memory behind it; empty while
+  // a skin source lends its image (the painter then draws the lender's).
+  LoadedImage skinImage;
+  COLORREF skinColour = 0;          // average colour of the image, or the colour given
+
+  UIElement* firstElement = nullptr;  // top-level list: drawn first, hit last
+  UIElement* lastElement = nullptr;   // drawn last, hit first
+  std::uint32_t frameFlags = 0;       // FRAME_* caption parts
+  UniqueWindow tooltipWindow;         // the host's tooltip control
+  int borderStyle = 0;                // BORDER_*; Attach makes BORDER_ROUNDED the default
+  int alpha = 0;                      // -1 opaque; 0-255 layered, skin drawn at this alpha
+  int backgroundMode = 0;             // how `skinImage` is placed
+  COLORREF shadowColour = 0;          // colour of the shadow rings; -1 = black
+  bool resizable = false;             // the borders resize the window
+  bool dragMove = false;              // a free left press drags the window
+  int reserved32 = 0;                 // set by Attach; nothing reads it
+  int closeAnimation = 0;             // animation played on WM_CLOSE
+
+  HostSize size;                      // the window's current size
+  RegionPtr clientRegion;             // rounded clip of the client area; null = none
+  UIElement* focusCue = nullptr;      // element showing the keyboard focus frame
+  bool blur = false;                  // blur behind the window
+  bool fadeEffects = false;           // element fades are animated
+  HCURSOR cursor = nullptr;           // cursor where no element sets its own
+  RECT nineGrid{};                    // nine-grid margins of the image; empty = none
+
+  DibSurface anim;                    // fade-in surface
+  int fadeInAlpha = 0;                // fade-in level 0-255
+  bool trackingMouse = false;         // a WM_MOUSELEAVE request is active
+
+  std::vector<AccessKeyEntry> accessKeys;
+  ToolInfo toolInfo;                  // the tool record of the tooltip
+  // Objects of classes this header only declares. A made host holds none;
+  // whoever has the class at hand makes them with MakeOwned<T>(...) (the
+  // queue and the title label before Attach uses them, the caption buttons
+  // in Attach).
+  std::vector<Owned<CaptionButton>> captionButtons;  // in creation order
+  Owned<RepaintQueue> repaintQueue;   // dirty rectangles waiting to be drawn
+  Owned<UILabel> titleLabel;          // the title
+
+  BackgroundDrawnHandler onBackgroundDrawn;
+  MessageHook messageHook;
+  ElementEventHandler onLeftDown;
+  ElementEventHandler onLeftUp;
+  ElementEventHandler onClick;
+  ElementEventHandler onDoubleClick;
+  ElementEventHandler onRightDown;
+  ElementEventHandler onRightUp;
+  ElementEventHandler onMouseEnter;
+  ElementEventHandler onMouseLeave;
+  ElementEventHandler onGotFocus;
+  ElementEventHandler onLostFocus;
+  SizeChangedHandler onSizeChanged;
+};
+
+// Deletes a GDI+ region and empties its owner; a null region does nothing.
+void DeleteRegion(RegionPtr& region);

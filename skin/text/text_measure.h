@@ -1,0 +1,12 @@
+#pragma once
+// Measuring GBK texts with GDI+.
+#include <string>
+
+#include "skin/platform/gdiplus_flat.h"
+#include "skin/platform/rect_f.h"
+
+// The box the text needs when drawn with font and format (either may be
+// null) inside layout; a layout of zero size sets no bounds. True when GDI+
+// measured it.
+bool MeasureText(GpGraphics* graphics, const std::string& text, GpFont* font, GpStringFormat* format,
+                 const RectF& layout, RectF& bounding);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "skin/text/fonts.h"
+#include "skin/module/module_globals.h"
+#include "skin/module/module_startup.h"
+#include "skin/module/ui_class.h"
+#include "tests/skin/support/test_canvas.h"
+
+namespace {
+
+TEST(ModuleStartup, SetsTheModuleGlobals) {
+  // The test environment ran UIModuleInit before any test.
+  EXPECT_NE(GdiplusToken, 0u);
+
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  ASSERT_TRUE(GetVersionExA(&version));
+  EXPECT_EQ(OsMajorVersion, static_cast<int>(version.dwMajorVersion));
+  EXPECT_GE(OsMajorVersion, 5);
+
+  EXPECT_EQ(DefaultCursor, LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_EQ(ClassIcon, nullptr) << "the program has no icon 129";
+}
+
+TEST(ModuleStartup, DefaultFontIsTwelvePixelPreferredFace) {
+  // The test prefix has a 宋体 family, so it wins whatever the system fonts are.
+  ASSERT_NE(DefaultFont, nullptr);
+  GpFontFamily* songRaw = nullptr;
+  ASSERT_EQ(GdipCreateFontFamilyFromName(L"宋体", nullptr, &songRaw), Gdiplus::Ok);
+  FontFamilyPtr song(songRaw);
+  GpFont* reference = nullptr;
+  GdipCreateFont(song.get(), 12, 0, Gdiplus::UnitPixel, &reference);
+  FontPtr referenceFont(reference);
+
+  EXPECT_EQ(FontFamilyName(DefaultFont.get()), FontFamilyName(referenceFont.get()));
+  float size = 0;
+  GdipGetFontSize(DefaultFont.get(), &size);
+  EXPECT_EQ(size, 12.0f);
+  Gdiplus::Unit unit = Gdiplus::UnitWorld;
+  GdipGetFontUnit(DefaultFont.get(), &unit);
+  EXPECT_EQ(unit, Gdiplus::UnitPixel);
+  // Compared with a regular font of the same family: GDI+ may add style
+  // bits of its own for a heavy face.
+  INT style = -1, referenceStyle = -2;
+  GdipGetFontStyle(DefaultFont.get(), &style);
+  GdipGetFontStyle(referenceFont.get(), &referenceStyle);
+  EXPECT_EQ(style, referenceStyle);
+}
+
+TEST(ModuleStartup, DecodesTheCaptionSpriteFromItsUnsignedBytes) {
+  ASSERT_TRUE(CaptionSprite);
+  EXPECT_NE(CaptionSprite.memory(), nullptr) << "the sprite's bytes stay allocated";
+  EXPECT_EQ(ImageWidth(CaptionSprite.get()), 729u);
+  EXPECT_EQ(ImageHeight(CaptionSprite.get()), 20u);
+}
+
+TEST(ModuleStartup, RegistersTheWindowClass) {
+  WNDCLASSEXA info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "Ex_DirectUI", &info));
+  EXPECT_EQ(info.style, static_cast<UINT>(CS_DBLCLKS));
+  EXPECT_EQ(info.lpfnWndProc, &UIClassWndProc);
+  EXPECT_EQ(info.hCursor, DefaultCursor);
+  EXPECT_EQ(info.hbrBackground, reinterpret_cast<HBRUSH>(16));
+  EXPECT_EQ(info.hIcon, nullptr);
+  EXPECT_EQ(info.cbClsExtra, 0);
+  EXPECT_EQ(info.cbWndExtra, 0);
+  // A second registration of the same class fails and changes nothing.
+  EXPECT_FALSE(RegisterUIClass());
+}
+
+TEST(RegisterUIClass, TakesEachGivenPartAndDefaultsTheRest) {
+  static int calls = 0;
+  struct Procedure {
+    static LRESULT CALLBACK Run(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+      ++calls;
+      return DefWindowProcA(w, m, wp, lp);
+    }
+  };
+  const HICON icon = LoadIconA(nullptr, IDI_APPLICATION);
+  const HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
+  struct Case {
+    const char* name;
+    UIClassOptions options;
+    UINT style;
+    HICON icon;
+    HCURSOR cursor;
+    WNDPROC procedure;
+  };
+  const Case cases[] = {
+      {"SkinTestPlain", UIClassOptions{std::string("SkinTestPlain"), {}, {}, {}, nullptr}, CS_DBLCLKS, nullptr,
+       DefaultCursor, &UIClassWndProc},
+      {"SkinTestGiven", UIClassOptions{std::string("SkinTestGiven"), UINT(CS_HREDRAW), icon, cross, &Procedure::Run},
+       CS_HREDRAW, icon, cross, &Procedure::Run},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(RegisterUIClass(c.options)) << c.name;
+    EXPECT_EQ(ClassIcon, c.icon) << "the icon used is kept";
+    WNDCLASSEXA info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), c.name, &info));
+    EXPECT_EQ(info.style, c.style) << c.name;
+    EXPECT_EQ(info.hIcon, c.icon) << c.name;
+    EXPECT_EQ(info.hCursor, c.cursor) << c.name;
+    EXPECT_EQ(info.lpfnWndProc, c.procedure) << c.name;
+    EXPECT_EQ(info.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) << c.name;
+    UnregisterClassA(c.name, GetModuleHandleA(nullptr));
+  }
+  ClassIcon = nullptr;
+
+  // Windows of a class with a given procedure reach it.
+  ASSERT_TRUE(RegisterUIClass(UIClassOptions{std::string("SkinTestGiven"), {}, {}, {}, &Procedure::Run}));
+  calls = 0;
+  HWND window = CreateWindowExA(0, "SkinTestGiven", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_GT(calls, 0);
+  DestroyWindow(window);
+  UnregisterClassA("SkinTestGiven", GetModuleHandleA(nullptr));
+  ClassIcon = nullptr;
+}
+
+TEST(UIClassWndProc, LeavesEveryMessageToTheDefaultProcedure) {
+  HWND window = CreateWindowExA(0, "Ex_DirectUI", "旧", WS_POPUP, 0, 0, 50, 40, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(UIClassWndProc(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("新标题")), TRUE);
+  char text[32] = {};
+  GetWindowTextA(window, text, sizeof text);
+  EXPECT_STREQ(text, "新标题");
+  EXPECT_EQ(UIClassWndProc(window, WM_NCHITTEST, 0, MAKELPARAM(10, 10)),
+            DefWindowProcA(window, WM_NCHITTEST, 0, MAKELPARAM(10, 10)));
+  DestroyWindow(window);
+}
+
+TEST(SetDefaultCursor, TakesAHandleOrLoadsASystemCursor) {
+  const HCURSOR saved = DefaultCursor;
+  SetDefaultCursor(reinterpret_cast<UINT_PTR>(IDC_HAND), false);
+  EXPECT_EQ(DefaultCursor, LoadCursorA(nullptr, IDC_HAND));
+  const HCURSOR wait = LoadCursorA(nullptr, IDC_WAIT);
+  SetDefaultCursor(reinterpret_cast<UINT_PTR>(wait), true);
+  EXPECT_EQ(DefaultCursor, wait);
+  DefaultCursor = saved;
+}
+
+}  // namespace

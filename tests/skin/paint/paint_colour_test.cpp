@@ -1,0 +1,113 @@
+// Light or dark: single colours, and the nine-point test of the skin under
+// a rectangle, read from a host's background cache.
+#include <gtest/gtest.h>
+
+#include "skin/paint/paint_colour.h"
+#include "skin/host/ui_host.h"
+#include "tests/skin/support/host_test_window.h"
+
+namespace {
+
+TEST(PaintColour, SplitArgbGivesTheFourBytesAndAnswersAlpha) {
+  ArgbParts parts;
+  EXPECT_EQ(SplitArgb(0x80123456, parts), 0x80);
+  EXPECT_EQ(parts.alpha, 0x80);
+  EXPECT_EQ(parts.red, 0x12);
+  EXPECT_EQ(parts.green, 0x34);
+  EXPECT_EQ(parts.blue, 0x56);
+}
+
+TEST(PaintColour, IsDarkColourComparesLumaWith192IgnoringAlpha) {
+  const struct {
+    ARGB colour;
+    bool dark;
+  } cases[] = {
+      {0xFF808080, true},   // grey 128
+      {0xFFC0C0C0, false},  // grey 192: luma 192 up to rounding counts as light
+      {0xFFBFBFBF, true},   // grey 191
+      {0x00000000, true},   // transparent black: alpha plays no part
+      {0x00C0C0C0, false},
+      {0xFFFFFFFF, false},
+      {0xFFFF0000, true},   // red: luma 76
+      {0xFF00FF00, true},   // green: luma 150
+      {0xFFFFFF00, false},  // yellow: luma 226
+      {0xFF00FFFF, true},   // cyan: luma 179
+      {0xFFFFC0FF, false},  // light pink: luma 218
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsDarkColour(c.colour), c.dark) << std::hex << c.colour;
+}
+
+// A window carrying a host whose background cache a test paints.
+class BackgroundFixture : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 100;
+  static constexpr int kHeight = 60;
+
+  void SetUp() override {
+    StartGdiplusOnce();
+    ASSERT_NE(window_.get(), nullptr);
+    host_.window = window_.get();
+    host_.cache.Create(nullptr, kWidth, kHeight);
+    ASSERT_NE(host_.cacheDib(), nullptr);
+    SetPropA(window_.get(), "Ex_Wnd_Control", &host_);
+    Fill(RGB(255, 255, 255));
+  }
+  void TearDown() override { RemovePropA(window_.get(), "Ex_Wnd_Control"); }
+
+  void Fill(COLORREF colour) {
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) SetPixel(host_.cacheDC(), x, y, colour);
+  }
+
+  HostTestWindow window_{WS_POPUP, 0, 0, 0, kWidth, kHeight};
+  UIHost host_;
+};
+
+TEST_F(BackgroundFixture, MoreThanFourDarkSamplePointsMakeTheBackgroundDark) {
+  // rect (10, 20, 50, 40): sample columns 20, 35, 50 and rows 28, 40, 52.
+  const RectF rect{10, 20, 50, 40};
+  const POINT samples[] = {{20, 28}, {35, 28}, {50, 28}, {20, 40}, {35, 40},
+                           {50, 40}, {20, 52}, {35, 52}, {50, 52}};
+  for (int darkCount = 0; darkCount <= 9; ++darkCount) {
+    SCOPED_TRACE(darkCount);
+    Fill(RGB(255, 255, 255));
+    for (int i = 0; i < darkCount; ++i) SetPixel(host_.cacheDC(), samples[i].x, samples[i].y, RGB(40, 40, 40));
+    EXPECT_EQ(IsBackgroundDark(window_.get(), rect), darkCount > 4);
+  }
+}
+
+TEST_F(BackgroundFixture, OnlyTheSamplePointsCount) {
+  // Everything dark except the nine points: light.
+  const RectF rect{10, 20, 50, 40};
+  Fill(RGB(0, 0, 0));
+  for (int x : {20, 35, 50})
+    for (int y : {28, 40, 52}) SetPixel(host_.cacheDC(), x, y, RGB(255, 255, 255));
+  EXPECT_FALSE(IsBackgroundDark(window_.get(), rect));
+}
+
+TEST_F(BackgroundFixture, PointsOutsideTheCacheCountAsLight) {
+  Fill(RGB(0, 0, 0));
+  const struct {
+    RectF rect;
+    bool dark;
+  } cases[] = {
+      {{0, 0, 100, 60}, true},     // all nine inside
+      {{20, 0, 100, 60}, true},    // columns 40, 70, 100: six inside
+      {{60, 30, 100, 60}, false},  // rows 42, 60, 78: only (80, 42) inside
+      {{-60, 0, 50, 60}, false},   // columns -50, -35, -20: none inside
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rect.x);
+    EXPECT_EQ(IsBackgroundDark(window_.get(), c.rect), c.dark);
+  }
+}
+
+TEST_F(BackgroundFixture, AWindowWithoutAHostIsNeverDark) {
+  Fill(RGB(0, 0, 0));
+  HostTestWindow bare(WS_POPUP, 0, 0, 0, 50, 50);
+  EXPECT_FALSE(IsBackgroundDark(bare.get(), RectF{0, 0, 50, 50}));
+  EXPECT_FALSE(IsBackgroundDark(nullptr, RectF{0, 0, 50, 50}));
+  EXPECT_TRUE(IsBackgroundDark(window_.get(), RectF{0, 0, 50, 50}));
+}
+
+}  // namespace

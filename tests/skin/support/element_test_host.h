@@ -1,0 +1,119 @@
+#pragma once
+// ElementTestHost: a plain window standing in for a hosted window until the
+// host's own window procedure exists. The window carries the host property
+// ("Ex_Wnd_Control") naming a UIHost whose back buffer and background cache
+// are real surfaces of the window's size, so elements can be created on it
+// and drawn. Its window procedure records every private message the module
+// posts or sends to a hosted window (UIM_SETFOCUS .. UIM_RELAY2), takes back
+// the rectangle copy of each UIM_INVALIDATE, and lets a test answer messages
+// itself first (to route them to the host's own handlers, for instance).
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skin/platform/rect_f.h"
+#include "skin/element/ui_element.h"
+#include "skin/host/ui_host.h"
+
+// One private message as the window received it. For UIM_INVALIDATE, rect is
+// the posted copy; for UIM_REPAINTRECTS, rect and secondRect are the old and
+// the new rectangle as they were when the message was sent.
+struct HostMessage {
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  RectF rect;
+  RectF secondRect;
+};
+
+struct ElementTestHostOptions {
+  int width = 200;
+  int height = 120;
+  DWORD exStyle = 0;        // WS_EX_LAYERED makes a layered host window
+  bool show = false;        // show the window (without activating it)
+  bool tooltip = false;     // give the host its tooltip control as attaching does
+  bool fadeEffects = true;  // the host's `fadeEffects`, true as attaching defaults it
+};
+
+class ElementTestHost {
+ public:
+  // Asked first for every message of the window; true when it answered the
+  // message (in result), and then the fixture neither records nor handles it.
+  // A handler that answers UIM_INVALIDATE takes its copy (TakeInvalidateRect).
+  using Handler = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
+
+  explicit ElementTestHost(const ElementTestHostOptions& options = {});
+  // Handles the messages still waiting (releasing posted rectangle copies),
+  // removes the property and destroys the window, then the host.
+  ~ElementTestHost();
+  ElementTestHost(const ElementTestHost&) = delete;
+  ElementTestHost& operator=(const ElementTestHost&) = delete;
+
+  HWND window() const { return window_; }
+  UIHost& host() { return *host_; }
+
+  // Handles every message waiting for this thread.
+  void Pump();
+  // The private messages received so far, in order.
+  const std::vector<HostMessage>& messages() const { return messages_; }
+  // The received messages with this number, in order.
+  std::vector<HostMessage> MessagesOf(UINT message) const;
+  void ClearMessages() { messages_.clear(); }
+  void SetHandler(Handler handler) { handler_ = std::move(handler); }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  std::unique_ptr<UIHost> host_;
+  HWND window_ = nullptr;
+  std::vector<HostMessage> messages_;
+  Handler handler_;
+};
+
+// One message an element's handler (or a routine bound on it) saw.
+struct ElementEvent {
+  std::string who;  // the element's name
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  bool bound = false;  // seen by a bound routine, not by the class's handler
+};
+using ElementLog = std::vector<ElementEvent>;
+
+// A concrete element for tests: its handler logs every message into a log
+// that several elements may share, and answers what `answers` holds for the
+// message (0 otherwise). onMessage, when set, runs after logging and may
+// draw into the element or replace the answer.
+class RecordingElement : public UIElement {
+ public:
+  RecordingElement(std::string name, ElementLog* log) : name_(std::move(name)), log_(log) {}
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (log_) log_->push_back(ElementEvent{name_, message, wParam, lParam, false});
+    LRESULT answer = 0;
+    if (auto found = answers.find(message); found != answers.end()) answer = found->second;
+    if (onMessage) onMessage(*this, message, wParam, lParam, answer);
+    return answer;
+  }
+
+  // Binds a routine that logs the message as seen by the binding.
+  void BindLogging(UINT message) {
+    Bind(message, [name = name_, log = log_](ElementParent, UIElement*, UINT m, WPARAM w, LPARAM l) {
+      if (log) log->push_back(ElementEvent{name, m, w, l, true});
+    });
+  }
+
+  const std::string& name() const { return name_; }
+
+  std::map<UINT, LRESULT> answers;
+  std::function<void(RecordingElement&, UINT, WPARAM, LPARAM, LRESULT&)> onMessage;
+
+ private:
+  std::string name_;
+  ElementLog* log_;
+};
