@@ -5,9 +5,16 @@
 // emptied only when the element is destroyed. Kept in ordinary memory.
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
-#include "skin/element/routine_types.h"
+#include "skin/element/element_parent.h"
+
+// A routine bound to an element's messages. parent is empty (false) for an
+// element created at the top of its host's tree; it names the parent element,
+// or the host window for an element that SetParent put at the top level.
+using BoundRoutine =
+    std::function<void(ElementParent parent, UIElement* element, UINT message, WPARAM wParam, LPARAM lParam)>;
 
 class BindingTable {
  public:

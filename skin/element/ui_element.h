@@ -23,6 +23,14 @@
 // in the base Create) and its own operations after them.
 //
 // Everything runs on the thread that owns the host window; nothing is locked.
+//
+// What lives in element/ (this is its main header): the record and its
+// surfaces (ui_element.cpp), creating, linking and destroying
+// (ui_element_tree.cpp), the properties (ui_element_properties.cpp),
+// delivering and posting messages (element_messaging.cpp), the module's
+// private messages (element_messages.h), a list of siblings
+// (element_list.h), the bindings (binding_table.h) and what `parent` holds
+// (element_parent.h). The concrete elements are in elements/.
 #include <windows.h>
 
 #include <optional>
@@ -33,8 +41,8 @@
 #include "skin/element/element_parent.h"
 #include "skin/platform/gdiplus_handles.h"
 #include "skin/platform/rect_f.h"
-#include "skin/element/routine_types.h"
 
+class ElementList;
 class UIHost;
 
 // Element types (`type`).
@@ -197,10 +205,11 @@ class UIElement {
   void ReleaseSurfaces();
   // Resets fields `window` through `attachment` to 0 (after Destroy).
   void ResetRecord();
-  // The first and last fields of the list the element belongs to; null when
-  // it has none (a top-level element without a host).
-  UIElement** ListFirst();
-  UIElement** ListLast();
+  // The element's children as a list.
+  ElementList Children();
+  // Links the (unlinked) element into the list `parent` names: the host's
+  // top level or the parent's children; at the front or at the end.
+  void LinkIntoList(bool atFront);
 };
 
 // Delivers a message to an element: the class's HandleMessage, then a

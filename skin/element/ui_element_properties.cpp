@@ -33,7 +33,7 @@ int UIElement::Visible(int value) {
 int UIElement::Disabled(int value) {
   if (value == disabled) return disabled;
   if (HasFocus()) {
-    host->focus = nullptr;
+    host->DropFocus(this);
     Send(UIM_KILLFOCUS, 0, 0);
   }
   Send(UIM_MOUSELEAVE, 0, 0);

@@ -1,6 +1,7 @@
 // Creating elements, linking them into their host's tree and destroying
 // them.
 #include "skin/element/ui_element.h"
+#include "skin/element/element_list.h"
 #include "skin/host/ui_host.h"
 #include "skin/platform/window_helpers.h"
 
@@ -11,11 +12,7 @@ UIElement* UIElement::Create(HWND hostWindow, const RectF& area, int elementType
   if (!hostOfWindow) return nullptr;  // not a hosted window: refused, the element stays as made
 
   InitRecord(hostWindow, hostOfWindow, area, elementType, isVisible, isFocusable, cursorId);
-  // Append to the host's top-level list; no repaint is requested here.
-  prevSibling = host->lastElement;
-  if (host->lastElement) host->lastElement->nextSibling = this;
-  if (!host->firstElement) host->firstElement = this;
-  host->lastElement = this;
+  host->AppendTopLevel(this);  // no repaint is requested here
 
   FinishCreate(interval);
   return cell;
@@ -34,63 +31,6 @@ UIElement* UIElement::Create(UIElement* parentElement, const RectF& area, int el
   SetParent(parentElement);
   FinishCreate(interval);
   return cell;
-}
-
-void UIElement::InitRecord(HWND hostWindow, UIHost* hostOfWindow, const RectF& area, int elementType,
-                           int isVisible, int isFocusable, LPCSTR cursorId) {
-  cell = this;
-  window = hostWindow;
-  rect = area;
-  cursor = cursorId ? LoadCursorA(nullptr, cursorId) : nullptr;
-  tooltipText.clear();
-  parent = nullptr;
-  alpha = 255;
-  maxAlpha = 255;
-  type = elementType;
-  visible = isVisible;
-  focusable = isFocusable;
-  disabled = 0;
-  reserved7 = 1;
-  host = hostOfWindow;
-  prevSibling = nullptr;
-  nextSibling = nullptr;
-}
-
-void UIElement::FinishCreate(int interval) {
-  MakeSurfaces(static_cast<int>(rect.width), static_cast<int>(rect.height));
-  fadeInterval = interval;
-  const auto bitmapParam = reinterpret_cast<WPARAM>(bitmap.get());
-  const auto graphicsParam = reinterpret_cast<LPARAM>(graphics.get());
-  Send(UIN_CREATED, bitmapParam, graphicsParam);
-  if (visible) Send(UIN_PAINT, bitmapParam, graphicsParam);
-}
-
-void UIElement::MakeSurfaces(int width, int height) {
-  ReleaseSurfaces();
-  if (width < 1 || height < 1) return;  // GDI+ makes no bitmap this small
-  GpBitmap* rawBitmap = nullptr;
-  if (GdipCreateBitmapFromScan0(width, height, 0, kElementPixelFormat, nullptr, &rawBitmap) != Gdiplus::Ok) return;
-  bitmap.reset(rawBitmap);
-  GpGraphics* rawGraphics = nullptr;
-  if (GdipGetImageGraphicsContext(bitmap.get(), &rawGraphics) != Gdiplus::Ok) return;
-  graphics.reset(rawGraphics);
-  GdipSetSmoothingMode(graphics.get(), static_cast<Gdiplus::SmoothingMode>(kElementSmoothingMode));
-  GdipSetTextRenderingHint(graphics.get(), static_cast<Gdiplus::TextRenderingHint>(kElementTextRenderingHint));
-}
-
-void UIElement::ReleaseSurfaces() {
-  graphics.reset();  // the graphics draws on the bitmap: it goes first
-  bitmap.reset();
-}
-
-UIElement** UIElement::ListFirst() {
-  if (parent.IsTopLevel()) return host ? &host->firstElement : nullptr;
-  return &parent.element()->firstChild;
-}
-
-UIElement** UIElement::ListLast() {
-  if (parent.IsTopLevel()) return host ? &host->lastElement : nullptr;
-  return &parent.element()->lastChild;
 }
 
 namespace {
@@ -113,36 +53,16 @@ void UIElement::SetParent(ElementParent newParent) {
   if (newParent.element() && InSubtreeOf(this, newParent.element())) return;
   Unlink();
   parent = newParent;
-  UIElement** first = ListFirst();
-  UIElement** last = ListLast();
-  if (first && last) {
-    prevSibling = *last;
-    if (*last) (*last)->nextSibling = this;
-    if (!*first) *first = this;
-    *last = this;
-  }
+  LinkIntoList(false);
   Invalidate();
 }
 
 void UIElement::Unlink() {
-  UIElement** first = ListFirst();
-  UIElement** last = ListLast();
-  bool linked = first != nullptr;
-  if (linked && parent.IsTopLevel()) {
+  if (!parent.IsTopLevel()) {
+    parent.element()->Children().Remove(this);
+  } else if (host) {
     // The host's list is searched: an element not in it leaves it alone.
-    linked = false;
-    for (UIElement* e = *first; e; e = e->nextSibling) {
-      if (e == this) {
-        linked = true;
-        break;
-      }
-    }
-  }
-  if (linked) {
-    if (*first == this) *first = nextSibling;
-    if (*last == this) *last = prevSibling;
-    if (prevSibling) prevSibling->nextSibling = nextSibling;
-    if (nextSibling) nextSibling->prevSibling = prevSibling;
+    host->RemoveTopLevel(this);
   }
   prevSibling = nullptr;
   nextSibling = nullptr;
@@ -150,22 +70,17 @@ void UIElement::Unlink() {
 
 void UIElement::SetZOrder(int position, bool invalidate) {
   Unlink();
-  UIElement** first = ListFirst();
-  UIElement** last = ListLast();
-  if (first && last) {
-    if (position == 2) {
-      nextSibling = *first;
-      if (*first) (*first)->prevSibling = this;
-      if (!*last) *last = this;
-      *first = this;
-    } else {
-      prevSibling = *last;
-      if (*last) (*last)->nextSibling = this;
-      if (!*first) *first = this;
-      *last = this;
-    }
-  }
+  LinkIntoList(position == 2);
   if (invalidate) Invalidate();
+}
+
+void UIElement::LinkIntoList(bool atFront) {
+  if (!parent.IsTopLevel()) {
+    ElementList siblings = parent.element()->Children();
+    atFront ? siblings.Prepend(this) : siblings.Append(this);
+  } else if (host) {
+    atFront ? host->PrependTopLevel(this) : host->AppendTopLevel(this);
+  }
 }
 
 void UIElement::Destroy() {
@@ -178,33 +93,6 @@ void UIElement::Destroy() {
   rect = RectF{};
   tooltipText.clear();
   tag.clear();
-}
-
-void UIElement::ResetRecord() {
-  window = nullptr;
-  cell = nullptr;
-  parent = nullptr;
-  visible = 0;
-  disabled = 0;
-  focusable = 0;
-  reserved7 = 0;
-  cursor = nullptr;
-  bindings.Clear();
-  rect = RectF{};
-  tooltipText.clear();
-  tag.clear();
-  type = 0;
-  firstChild = nullptr;
-  lastChild = nullptr;
-  prevSibling = nullptr;
-  nextSibling = nullptr;
-  alpha = 0;
-  ReleaseSurfaces();
-  host = nullptr;
-  maxAlpha = 0;
-  previousImage.reset();
-  fadeInterval = 0;
-  attachment = nullptr;
 }
 
 void DestroyElementList(UIElement* first) {

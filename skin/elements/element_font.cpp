@@ -1,29 +1,9 @@
 #include "skin/elements/element_font.h"
 
-#include <cmath>
 #include <utility>
 
 #include "skin/text/fonts.h"
 #include "skin/module/module_globals.h"
-#include "skin/text/text_measure.h"
-
-float FontHeightOf(GpGraphics* graphics, GpFont* font) {
-  Gdiplus::REAL height = 0;
-  if (!GdipOk(GdipGetFontHeight(font, graphics, &height))) return 0;
-  return height;
-}
-
-float FontSizeOf(GpFont* font) {
-  Gdiplus::REAL size = 0;
-  if (!GdipOk(GdipGetFontSize(font, &size))) return 0;
-  return size;
-}
-
-int FontStyleOf(GpFont* font) {
-  INT style = 0;
-  if (!GdipOk(GdipGetFontStyle(font, &style))) return 0;
-  return style;
-}
 
 std::string ElementFont::Family() const { return FontFamilyName(font_); }
 int ElementFont::Style() const { return FontStyleOf(font_); }
@@ -61,14 +41,4 @@ void TakeCreationFont(ElementFont& font, const std::optional<std::string>& name,
   }
   font.Take(CreateFontByName(name ? *name : FontFamilyName(DefaultFont.get()), size.value_or(12.0f),
                              style.value_or(0)));
-}
-
-int RoundHalfAwayFromZero(float value) { return static_cast<int>(std::lround(static_cast<double>(value))); }
-
-TextSize MeasureRounded(GpGraphics* graphics, const std::string& text, GpFont* font, GpStringFormat* format,
-                        const RectF& layout) {
-  if (graphics == nullptr) return TextSize{};
-  RectF box;
-  if (!MeasureText(graphics, text, font, format, layout, box)) return TextSize{};
-  return TextSize{RoundHalfAwayFromZero(box.width), RoundHalfAwayFromZero(box.height)};
 }

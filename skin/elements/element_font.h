@@ -1,26 +1,14 @@
 #pragma once
-// Fonts and measuring for the text-carrying elements (push button, text
-// label, menu item): the three font queries, the font an element holds
-// (shared DefaultFont or its own), fonts made like another with one
-// property changed, and measuring rounded to whole pixels.
+// ElementFont: the font a text element draws with (push button, text
+// label, menu item): either the module's shared DefaultFont, which is never
+// deleted here, or a font the element owns. A font handed over is owned
+// from then on, unless it is DefaultFont or the font already held (which
+// is kept, not freed). Free leaves no handle.
 #include <optional>
 #include <string>
 
 #include "skin/platform/gdiplus_handles.h"
-#include "skin/platform/rect_f.h"
 
-// The font's line height in the graphics' units; 0 when GDI+ fails.
-float FontHeightOf(GpGraphics* graphics, GpFont* font);
-// The font's em size; 0 when GDI+ fails.
-float FontSizeOf(GpFont* font);
-// The font's style bits (1 bold, 2 italic, 4 underline, 8 strikeout); 0
-// when GDI+ fails.
-int FontStyleOf(GpFont* font);
-
-// The font an element draws its text with: either the module's shared
-// DefaultFont, which is never deleted here, or a font the element owns.
-// A font handed over is owned from then on, unless it is DefaultFont or the
-// font already held (which is kept, not freed). Free leaves no handle.
 class ElementFont {
  public:
   ElementFont() = default;
@@ -55,16 +43,3 @@ class ElementFont {
 // name (default: the default font's family), size (12) and style (0).
 void TakeCreationFont(ElementFont& font, const std::optional<std::string>& name, std::optional<float> size,
                       std::optional<int> style);
-
-// A measured text in whole pixels, each side rounded half away from zero.
-struct TextSize {
-  int width = 0;
-  int height = 0;
-};
-
-int RoundHalfAwayFromZero(float value);
-
-// Measures text (GBK) within layout (a zero-size layout sets no bounds).
-// 0 x 0 without graphics or when GDI+ cannot measure.
-TextSize MeasureRounded(GpGraphics* graphics, const std::string& text, GpFont* font, GpStringFormat* format,
-                        const RectF& layout);

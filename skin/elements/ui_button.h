@@ -19,6 +19,8 @@
 #include "skin/paint/paint_context.h"
 #include "skin/elements/ui_button_look.h"
 #include "skin/elements/element_font.h"
+#include "skin/text/fonts.h"
+#include "skin/text/text_measure.h"
 #include "skin/element/ui_element.h"
 
 // The optional arguments of UIButton::Create. Font: DefaultFont when none of

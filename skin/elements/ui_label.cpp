@@ -29,26 +29,6 @@ StringFormatPtr MakeTextFormat(int align, int trimming) {
 
 }  // namespace
 
-int SetFormatTrimming(GpStringFormat* format, int trimming, bool set) {
-  if (set) {
-    GdipSetStringFormatTrimming(format, static_cast<Gdiplus::StringTrimming>(trimming));
-    return trimming;
-  }
-  Gdiplus::StringTrimming current = Gdiplus::StringTrimmingNone;
-  if (!GdipOk(GdipGetStringFormatTrimming(format, &current))) return 0;
-  return static_cast<int>(current);
-}
-
-int FormatAlignment(GpStringFormat* format, int align, bool set) {
-  if (set) {
-    GdipSetStringFormatAlign(format, static_cast<Gdiplus::StringAlignment>(align));
-    return align;
-  }
-  Gdiplus::StringAlignment current = Gdiplus::StringAlignmentNear;
-  if (!GdipOk(GdipGetStringFormatAlign(format, &current))) return 0;
-  return static_cast<int>(current);
-}
-
 UIElement* UILabel::Create(HWND window, int x, int y, int width, int height, const std::string& value,
                            const LabelOptions& options) {
   return CreateUnder(window, x, y, width, height, value, options);

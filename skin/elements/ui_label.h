@@ -17,6 +17,8 @@
 
 #include "skin/platform/gdiplus_handles.h"
 #include "skin/elements/element_font.h"
+#include "skin/text/fonts.h"
+#include "skin/text/text_measure.h"
 #include "skin/element/ui_element.h"
 #include "skin/elements/ui_label_layout.h"
 
@@ -137,8 +139,3 @@ class UILabel : public UIElement {
   UIElement* CreateUnder(ParentT parent, int x, int y, int width, int height, const std::string& value,
                          const LabelOptions& options);
 };
-
-// A string format's trimming and alignment: with set, write value and return
-// it; without, return the format's value (0 when it cannot be read).
-int SetFormatTrimming(GpStringFormat* format, int trimming, bool set);
-int FormatAlignment(GpStringFormat* format, int align, bool set);

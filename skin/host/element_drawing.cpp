@@ -148,7 +148,3 @@ RECT RectFToRect(const RectF& rectF, RECT& out) {
   out.bottom = Trunc(rectF.y + rectF.height);
   return out;
 }
-
-void UIHost::Present() { Present(RectF{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}); }
-
-void UIHost::Present(const RectF& rect) { PresentRect(window, this, rect); }

@@ -48,7 +48,3 @@ void RepaintQueue::Flush() {
 void RepaintQueue::WaitUntilIdle() const {
   while (flushing && flushThread_ != GetCurrentThreadId()) Sleep(1);
 }
-
-void UIHost::InvalidateRect(const RectF& rect, int mode) {
-  if (repaintQueue) repaintQueue->Add(rect, mode);
-}

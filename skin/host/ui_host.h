@@ -1,5 +1,5 @@
 #pragma once
-// UIHost: the root of a skinned window.
+// UIHost: the root of a skinned window, and this folder's main header.
 //
 // A host takes over an existing top-level window (Attach) and from then on
 // draws all of it itself: the skin, the caption and a tree of windowless
@@ -17,11 +17,22 @@
 // user-interface thread; nothing is locked. `busy` is the only guard: while
 // it is set, mouse input, repaints and presents are dropped.
 //
-// Each operation is defined in a file of its concern (ui_host_*.cpp:
-// window procedure, attach, painting, input, animations). Those whose file
-// does not exist yet are only declared: a call to one fails to link rather
-// than doing nothing. The record's fields are public: the painter, the
-// repaint queue, the elements and the animations all read and write them.
+// What lives in host/: this record with the operations' declarations, and
+// one file per concern of the operations, each named ui_host_<concern>.cpp:
+// elements (the top-level list and the fields naming elements), repaint
+// (queuing and presenting), tooltip, records, styles; and to come: window
+// procedure, attach/detach/resize, skin painter, input, animations,
+// properties. The repaint queue (repaint_queue.h) and the composition of
+// the elements into the back buffer (element_drawing.h) sit beside them.
+// An operation whose file does not exist yet is only declared: a call to
+// one fails to link rather than doing nothing.
+//
+// Who writes which fields: each field is written by the host's own
+// operations only, in the file of the concern named beside it; other parts
+// of the module read the fields and change them through an operation
+// (an element leaving the tree goes through RemoveTopLevel, a disabled one
+// gives up the focus through DropFocus). Tests set fields directly to build
+// a fixture.
 #include <windows.h>
 
 #include <cstdint>
@@ -31,12 +42,11 @@
 
 #include "runtime/bytes.h"
 #include "skin/paint/back_buffer.h"
-#include "skin/platform/gdiplus_handles.h"
 #include "skin/paint/image_loading.h"
-#include "skin/platform/rect_f.h"
-#include "skin/element/routine_types.h"
+#include "skin/platform/platform.h"
 #include "skin/paint/surface.h"
 #include "skin/paint/surface_window_dc.h"
+#include "skin/host/ui_host_hooks.h"
 #include "skin/host/ui_host_owned.h"
 #include "skin/host/ui_host_records.h"
 
@@ -80,6 +90,7 @@ class UIHost {
 
   // The operations, in the order of the host's operations table (after
   // destroying and copying, which are the destructor and the deleted copy).
+  // The host's own helpers follow them.
 
   // The window procedure of the window taken over.
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -135,6 +146,18 @@ class UIHost {
   void SetGotFocusHandler(ElementEventHandler handler);
   void SetLostFocusHandler(ElementEventHandler handler);
 
+  // --- the host's side of its elements (ui_host_elements.cpp) ---
+
+  // The top-level list: the element tree links and unlinks its top-level
+  // elements through these. Append and Prepend take an unlinked element;
+  // Remove answers false, changing nothing, for an element not in the list.
+  void AppendTopLevel(UIElement* element);
+  void PrependTopLevel(UIElement* element);
+  bool RemoveTopLevel(UIElement* element);
+  // Clears `focus` when it names element (which is being disabled); sends
+  // nothing.
+  void DropFocus(UIElement* element);
+
   // --- the surfaces by their record names ---
   HDC bufferDC() const { return buffer.dc(); }
   HBITMAP bufferDib() const { return buffer.dib(); }
@@ -145,53 +168,71 @@ class UIHost {
   HBITMAP animDib() const { return anim.dib(); }
 
   // --- the record ---
+  // Grouped by the concern whose file writes the fields; the comment after
+  // each group says who writes it and who else reads it.
+
+  // Attach and detach (the window procedure's thunk; Attach sets `cell`).
   HWND window = nullptr;            // the window taken over
   UIHost* cell = nullptr;           // the host's own handle, set by Attach
   WNDPROC oldWndProc = nullptr;     // the window's procedure before Attach; null = never attached
   Owned<WndProcThunk> thunk;        // routes the window's messages to WndProc
 
+  // Input dispatch and focus; the elements' file clears whichever names an
+  // element that leaves (DropFocus). Elements read `focus` (HasFocus) and
+  // the painters `focusCue` (FocusCueOf).
   UIElement* focus = nullptr;       // element with the keyboard focus
   UIElement* hover = nullptr;       // element under the mouse
   UIElement* pressed = nullptr;     // element that took the last left press
   bool capturing = false;           // the host holds the mouse capture for `pressed`
+  UIElement* focusCue = nullptr;    // element showing the keyboard focus frame
+  bool trackingMouse = false;       // a WM_MOUSELEAVE request is active
+  std::vector<AccessKeyEntry> accessKeys;  // SetAccessKey; at most one entry per element
+
+  // Attach, skin painting, the fade-in, the animations and detach set and
+  // clear it; the repaint queue, the paint bracket and input read it.
   bool busy = false;                // attach, skin paint, fade-in, animation or detach under way
 
+  // Surfaces: made by attach and resize, painted by the skin painter and the
+  // repaint queue, read by the paint bracket and the light/dark test.
   WindowDC windowDC;                // GetDC of the window, for the host's life
   BackBuffer buffer;                // back buffer: window size, with its graphics
   DibSurface cache;                 // background cache: the skin without elements
+  DibSurface anim;                  // fade-in surface
+  int fadeInAlpha = 0;              // fade-in level 0-255
+  HostSize size;                    // the window's current size
+  RegionPtr clientRegion;           // rounded clip of the client area; null = none
+
+  // The skin: set by attach and the host's property setters, read by the
+  // skin painter; `skinColour` also by the push button.
   HWND skinSource = nullptr;        // a hosted window whose host lends its skin; null = none
   // The host's own background image with the memory behind it; empty while
   // a skin source lends its image (the painter then draws the lender's).
   LoadedImage skinImage;
   COLORREF skinColour = 0;          // average colour of the image, or the colour given
+  std::uint32_t frameFlags = 0;     // FRAME_* caption parts
+  int borderStyle = 0;              // BORDER_*; Attach makes BORDER_ROUNDED the default
+  int alpha = 0;                    // -1 opaque; 0-255 layered, skin drawn at this alpha
+  int backgroundMode = 0;           // how `skinImage` is placed
+  COLORREF shadowColour = 0;        // colour of the shadow rings; -1 = black
+  bool resizable = false;           // the borders resize the window
+  bool dragMove = false;            // a free left press drags the window
+  int reserved32 = 0;               // set by Attach; nothing reads it
+  int closeAnimation = 0;           // animation played on WM_CLOSE
+  bool blur = false;                // blur behind the window
+  bool fadeEffects = false;         // element fades are animated; read by UIElement::Alpha
+  HCURSOR cursor = nullptr;         // cursor where no element sets its own
+  RECT nineGrid{};                  // nine-grid margins of the image; empty = none
 
-  UIElement* firstElement = nullptr;  // top-level list: drawn first, hit last
+  // The top-level element list: linked and unlinked by the element tree
+  // through AppendTopLevel, PrependTopLevel and RemoveTopLevel; walked by
+  // the composition, input and detach.
+  UIElement* firstElement = nullptr;  // drawn first, hit last
   UIElement* lastElement = nullptr;   // drawn last, hit first
-  std::uint32_t frameFlags = 0;       // FRAME_* caption parts
-  UniqueWindow tooltipWindow;         // the host's tooltip control
-  int borderStyle = 0;                // BORDER_*; Attach makes BORDER_ROUNDED the default
-  int alpha = 0;                      // -1 opaque; 0-255 layered, skin drawn at this alpha
-  int backgroundMode = 0;             // how `skinImage` is placed
-  COLORREF shadowColour = 0;          // colour of the shadow rings; -1 = black
-  bool resizable = false;             // the borders resize the window
-  bool dragMove = false;              // a free left press drags the window
-  int reserved32 = 0;                 // set by Attach; nothing reads it
-  int closeAnimation = 0;             // animation played on WM_CLOSE
 
-  HostSize size;                      // the window's current size
-  RegionPtr clientRegion;             // rounded clip of the client area; null = none
-  UIElement* focusCue = nullptr;      // element showing the keyboard focus frame
-  bool blur = false;                  // blur behind the window
-  bool fadeEffects = false;           // element fades are animated
-  HCURSOR cursor = nullptr;           // cursor where no element sets its own
-  RECT nineGrid{};                    // nine-grid margins of the image; empty = none
+  // The tooltip (ui_host_tooltip.cpp).
+  UniqueWindow tooltipWindow;       // the host's tooltip control
+  ToolInfo toolInfo;                // the tool record of the tooltip
 
-  DibSurface anim;                    // fade-in surface
-  int fadeInAlpha = 0;                // fade-in level 0-255
-  bool trackingMouse = false;         // a WM_MOUSELEAVE request is active
-
-  std::vector<AccessKeyEntry> accessKeys;
-  ToolInfo toolInfo;                  // the tool record of the tooltip
   // Objects of classes this header only declares. A made host holds none;
   // whoever has the class at hand makes them with MakeOwned<T>(...) (the
   // queue and the title label before Attach uses them, the caption buttons
@@ -200,6 +241,8 @@ class UIHost {
   Owned<RepaintQueue> repaintQueue;   // dirty rectangles waiting to be drawn
   Owned<UILabel> titleLabel;          // the title
 
+  // The owner's hooks: set by the property setters, called by the window
+  // procedure, input, the skin painter and resize.
   BackgroundDrawnHandler onBackgroundDrawn;
   MessageHook messageHook;
   ElementEventHandler onLeftDown;

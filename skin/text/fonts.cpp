@@ -103,3 +103,21 @@ FontPtr CreateDefaultFont(const FontEnvironment& environment) {
   }
   return nullptr;
 }
+
+float FontHeightOf(GpGraphics* graphics, GpFont* font) {
+  Gdiplus::REAL height = 0;
+  if (!GdipOk(GdipGetFontHeight(font, graphics, &height))) return 0;
+  return height;
+}
+
+float FontSizeOf(GpFont* font) {
+  Gdiplus::REAL size = 0;
+  if (!GdipOk(GdipGetFontSize(font, &size))) return 0;
+  return size;
+}
+
+int FontStyleOf(GpFont* font) {
+  INT style = 0;
+  if (!GdipOk(GdipGetFontStyle(font, &style))) return 0;
+  return style;
+}

@@ -43,6 +43,14 @@ std::string FontFamilyName(GpFont* font);
 std::string SystemFontFace(SystemFont which, const FontEnvironment& environment);
 std::string SystemFontFace(SystemFont which = SystemFont::Caption);
 
+// The font's line height in the graphics' units; 0 when GDI+ fails.
+float FontHeightOf(GpGraphics* graphics, GpFont* font);
+// The font's em size; 0 when GDI+ fails.
+float FontSizeOf(GpFont* font);
+// The font's style bits (1 bold, 2 italic, 4 underline, 8 strikeout); 0
+// when GDI+ fails.
+int FontStyleOf(GpFont* font);
+
 // The default font: 12-pixel regular of the first family that exists among
 // "宋体" and the caption font's face; null when neither does.
 FontPtr CreateDefaultFont(const FontEnvironment& environment);

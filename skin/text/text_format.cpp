@@ -64,14 +64,18 @@ int Access(GpStringFormat* format, int value, bool set, Setter setter, Getter ge
 
 }  // namespace
 
-int TextFormat::Alignment(int value, bool set) {
-  return Access<Gdiplus::StringAlignment>(format_, value, set, GdipSetStringFormatAlign, GdipGetStringFormatAlign);
+int FormatAlignment(GpStringFormat* format, int align, bool set) {
+  return Access<Gdiplus::StringAlignment>(format, align, set, GdipSetStringFormatAlign, GdipGetStringFormatAlign);
 }
 
-int TextFormat::Trimming(int value, bool set) {
-  return Access<Gdiplus::StringTrimming>(format_, value, set, GdipSetStringFormatTrimming,
+int SetFormatTrimming(GpStringFormat* format, int trimming, bool set) {
+  return Access<Gdiplus::StringTrimming>(format, trimming, set, GdipSetStringFormatTrimming,
                                          GdipGetStringFormatTrimming);
 }
+
+int TextFormat::Alignment(int value, bool set) { return FormatAlignment(format_, value, set); }
+
+int TextFormat::Trimming(int value, bool set) { return SetFormatTrimming(format_, value, set); }
 
 int TextFormat::HotkeyPrefix(int value, bool set) {
   return Access<INT>(format_, value, set, GdipSetStringFormatHotkeyPrefix, GdipGetStringFormatHotkeyPrefix);

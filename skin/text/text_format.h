@@ -45,3 +45,9 @@ class TextFormat {
   bool owned_ = false;
   Deleter deleter_;
 };
+
+// A string format's trimming and alignment, for formats an element holds
+// itself: with set, write value and return it; without, return the
+// format's value (0 when it cannot be read).
+int SetFormatTrimming(GpStringFormat* format, int trimming, bool set);
+int FormatAlignment(GpStringFormat* format, int align, bool set);

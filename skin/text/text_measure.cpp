@@ -1,5 +1,7 @@
 #include "skin/text/text_measure.h"
 
+#include <cmath>
+
 #include "skin/text/text_conversion.h"
 
 bool MeasureText(GpGraphics* graphics, const std::string& text, GpFont* font, GpStringFormat* format,
@@ -12,4 +14,14 @@ bool MeasureText(GpGraphics* graphics, const std::string& text, GpFont* font, Gp
   if (!GdipOk(status)) return false;
   bounding = RectF{box.X, box.Y, box.Width, box.Height};
   return true;
+}
+
+int RoundHalfAwayFromZero(float value) { return static_cast<int>(std::lround(static_cast<double>(value))); }
+
+TextSize MeasureRounded(GpGraphics* graphics, const std::string& text, GpFont* font, GpStringFormat* format,
+                        const RectF& layout) {
+  if (graphics == nullptr) return TextSize{};
+  RectF box;
+  if (!MeasureText(graphics, text, font, format, layout, box)) return TextSize{};
+  return TextSize{RoundHalfAwayFromZero(box.width), RoundHalfAwayFromZero(box.height)};
 }

@@ -2,7 +2,7 @@
 // runs, as the program does at start-up.
 #include <gtest/gtest.h>
 
-#include "skin/module/module_startup.h"
+#include "skin/module/module.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
-// The callbacks owners hand to the module's hosts, elements and menus. An
-// empty function means "no routine": the module then calls nothing.
+// The routines a host's owner hands it: the message hook asked first for
+// every message, the element events, the background-drawn and size-changed
+// notices. An empty function means "no routine": the host then calls
+// nothing.
 #include <functional>
 
-#include "skin/element/element_parent.h"
 #include "skin/platform/gdiplus_flat.h"
 
 class UIElement;
@@ -22,12 +23,3 @@ using BackgroundDrawnHandler = std::function<void(HWND window, GpGraphics* graph
 
 // Called when a hosted window's size changes.
 using SizeChangedHandler = std::function<void(HWND window, int width, int height)>;
-
-// A routine bound to an element's messages. parent is empty (false) for an
-// element created at the top of its host's tree; it names the parent element,
-// or the host window for an element that SetParent put at the top level.
-using BoundRoutine =
-    std::function<void(ElementParent parent, UIElement* element, UINT message, WPARAM wParam, LPARAM lParam)>;
-
-// What a menu item runs when it is clicked and sends no command.
-using MenuItemRoutine = std::function<void()>;

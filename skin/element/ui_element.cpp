@@ -1,0 +1,81 @@
+// The element's record: filling it at creation, its surfaces, and emptying
+// it again once the element has been destroyed.
+#include "skin/element/ui_element.h"
+
+#include "skin/element/element_list.h"
+
+void UIElement::InitRecord(HWND hostWindow, UIHost* hostOfWindow, const RectF& area, int elementType,
+                           int isVisible, int isFocusable, LPCSTR cursorId) {
+  cell = this;
+  window = hostWindow;
+  rect = area;
+  cursor = cursorId ? LoadCursorA(nullptr, cursorId) : nullptr;
+  tooltipText.clear();
+  parent = nullptr;
+  alpha = 255;
+  maxAlpha = 255;
+  type = elementType;
+  visible = isVisible;
+  focusable = isFocusable;
+  disabled = 0;
+  reserved7 = 1;
+  host = hostOfWindow;
+  prevSibling = nullptr;
+  nextSibling = nullptr;
+}
+
+void UIElement::FinishCreate(int interval) {
+  MakeSurfaces(static_cast<int>(rect.width), static_cast<int>(rect.height));
+  fadeInterval = interval;
+  const auto bitmapParam = reinterpret_cast<WPARAM>(bitmap.get());
+  const auto graphicsParam = reinterpret_cast<LPARAM>(graphics.get());
+  Send(UIN_CREATED, bitmapParam, graphicsParam);
+  if (visible) Send(UIN_PAINT, bitmapParam, graphicsParam);
+}
+
+void UIElement::MakeSurfaces(int width, int height) {
+  ReleaseSurfaces();
+  if (width < 1 || height < 1) return;  // GDI+ makes no bitmap this small
+  GpBitmap* rawBitmap = nullptr;
+  if (GdipCreateBitmapFromScan0(width, height, 0, kElementPixelFormat, nullptr, &rawBitmap) != Gdiplus::Ok) return;
+  bitmap.reset(rawBitmap);
+  GpGraphics* rawGraphics = nullptr;
+  if (GdipGetImageGraphicsContext(bitmap.get(), &rawGraphics) != Gdiplus::Ok) return;
+  graphics.reset(rawGraphics);
+  GdipSetSmoothingMode(graphics.get(), static_cast<Gdiplus::SmoothingMode>(kElementSmoothingMode));
+  GdipSetTextRenderingHint(graphics.get(), static_cast<Gdiplus::TextRenderingHint>(kElementTextRenderingHint));
+}
+
+void UIElement::ReleaseSurfaces() {
+  graphics.reset();  // the graphics draws on the bitmap: it goes first
+  bitmap.reset();
+}
+
+void UIElement::ResetRecord() {
+  window = nullptr;
+  cell = nullptr;
+  parent = nullptr;
+  visible = 0;
+  disabled = 0;
+  focusable = 0;
+  reserved7 = 0;
+  cursor = nullptr;
+  bindings.Clear();
+  rect = RectF{};
+  tooltipText.clear();
+  tag.clear();
+  type = 0;
+  firstChild = nullptr;
+  lastChild = nullptr;
+  prevSibling = nullptr;
+  nextSibling = nullptr;
+  alpha = 0;
+  ReleaseSurfaces();
+  host = nullptr;
+  maxAlpha = 0;
+  previousImage.reset();
+  fadeInterval = 0;
+  attachment = nullptr;
+}
+
+ElementList UIElement::Children() { return ElementList(firstChild, lastChild); }
