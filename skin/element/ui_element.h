@@ -51,6 +51,9 @@ constexpr int ELEM_BUTTON = 2;          // UIButton
 constexpr int ELEM_LABEL = 3;           // UILabel
 constexpr int ELEM_MENU_ITEM = 20;      // MenuItemElement
 
+// The fade level an element's look climbs by on each tick of its fade timer.
+constexpr int kFadeStep = 51;
+
 // The backing bitmap's pixel format and its drawing context's modes.
 constexpr int kElementPixelFormat = 0x26200A;   // PixelFormat32bppPARGB
 constexpr int kElementSmoothingMode = 4;        // SmoothingModeAntiAlias
@@ -128,6 +131,9 @@ class UIElement {
   // Sets the fade level (maxAlpha at once without fades), within 0-255; at
   // maxAlpha the fade ends: timer stopped, `previousImage` dropped.
   int Alpha(int value);
+  // One tick of the element's fade timer: the level climbs by kFadeStep
+  // (the Alpha that reaches maxAlpha ends the fade), then Invalidate.
+  void FadeTick();
   int FadeInterval() const { return fadeInterval; }
   int FadeInterval(int value);
   // ElementSend(this, ...): the class's answer.

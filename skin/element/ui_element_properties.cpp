@@ -115,6 +115,11 @@ int UIElement::Alpha(int value) {
   return alpha;
 }
 
+void UIElement::FadeTick() {
+  Alpha(Alpha() + kFadeStep);
+  Invalidate();
+}
+
 int UIElement::FadeInterval(int value) {
   fadeInterval = value;
   return fadeInterval;

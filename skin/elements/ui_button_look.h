@@ -61,9 +61,6 @@ struct LookChange {
 // focusable button; a repaint or resize keeps currentState.
 std::optional<LookChange> LookChangeFor(UINT message, bool focusable, int currentState);
 
-// The fade step added on every tick of the button's fade timer.
-constexpr int kButtonFadeStep = 51;
-
 // Where the caption is drawn on a width x height face: centred in the area
 // inside the 3-pixel margin, one pixel right of centre, and one more pixel
 // right and down while pressed.

@@ -1,75 +1,31 @@
 #include "skin/elements/ui_label.h"
 
-#include "skin/paint/colour.h"
-#include "skin/paint/paint_colour.h"
-#include "skin/paint/paint_context.h"
-#include "skin/paint/paint_shapes.h"
-#include "skin/paint/paint_text.h"
-#include "skin/text/text_conversion.h"
-#include "skin/text/text_format.h"
+#include "skin/paint/painting.h"
+#include "skin/text/text.h"
 
 namespace {
 
-constexpr int kStringFormatNoWrap = 4096;
 constexpr int kHotkeyPrefixNone = 0;
-// A fade level step per tick of a fade timer, as every element uses.
-constexpr int kFadeStep = 51;
-constexpr ARGB kDefaultTextColour = ArgbFromColour(0x000000, 210);
-
-// The text's format: one line per line break, the alignment and trimming
-// given, "&" drawn as it is. The temporary TextFormat does not own it.
-StringFormatPtr MakeTextFormat(int align, int trimming) {
-  TextFormat maker;
-  maker.Create(kStringFormatNoWrap, 0, false);
-  maker.Alignment(align, true);
-  maker.Trimming(trimming, true);
-  maker.HotkeyPrefix(kHotkeyPrefixNone, true);
-  return StringFormatPtr(maker.Handle());
-}
 
 }  // namespace
 
-UIElement* UILabel::Create(HWND window, int x, int y, int width, int height, const std::string& value,
+UIElement* UILabel::Create(ElementParent parent, int x, int y, int width, int height, const std::string& value,
                            const LabelOptions& options) {
-  return CreateUnder(window, x, y, width, height, value, options);
-}
-
-UIElement* UILabel::Create(UIElement* parent, int x, int y, int width, int height, const std::string& value,
-                           const LabelOptions& options) {
-  return CreateUnder(parent, x, y, width, height, value, options);
-}
-
-template <class ParentT>
-UIElement* UILabel::CreateUnder(ParentT parent, int x, int y, int width, int height, const std::string& value,
-                                const LabelOptions& options) {
   // A second Create must not replace the font and format the live label
   // draws with.
   if (cell != nullptr) return cell;
 
-  TakeCreationFont(font, options.fontName, options.fontSize, options.fontStyle);
-  format = MakeTextFormat(options.align, options.trimming);
+  // The text's format: the alignment and trimming given, "&" drawn as it is.
+  TakeTextOptions(options, MakeElementFormat(options.align, options.trimming, kHotkeyPrefixNone));
   verticalAlign = LABEL_ALIGN_CENTRE;
   wrap = options.wrap;
   gradientMode = options.gradientMode;
   gradientColour1 = options.gradientColour1;
   gradientColour2 = options.gradientColour2;
-  textEffect = options.textEffect;
   borderColour = options.borderColour;
-  textColour = options.textColour.value_or(kDefaultTextColour);
-  effectColour = options.effectColour;
   autoTextColour = options.autoTextColour;
   text = value;
-
-  const RectF area{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                   static_cast<float>(height)};
-  UIElement* handle = UIElement::Create(parent, area, ELEM_LABEL, options.visible, 0, nullptr, 0);
-  if (handle == nullptr) {
-    // Refused: nothing will ever destroy this element, so give back what
-    // was made for it now.
-    FreeFont();
-    format.reset();
-  }
-  return handle;
+  return CreateOrRelease(parent, MakeRectF(x, y, width, height), ELEM_LABEL, options.visible, 0, 0);
 }
 
 LRESULT UILabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -83,15 +39,13 @@ LRESULT UILabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case UIN_DESTROYED:
       text.clear();
-      FreeFont();
-      format.reset();
+      ReleaseFontAndFormat();
       break;
     case UIN_PAINT:
       Paint();
       break;
     case WM_TIMER:
-      Alpha(Alpha() + kFadeStep);
-      Invalidate();
+      FadeTick();
       break;
     case UIM_SETFOCUS:
     case UIM_KILLFOCUS:
@@ -109,7 +63,7 @@ LRESULT UILabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void UILabel::Measure() {
   const RectF layout = LabelMeasureLayout(rect, wrap != 0, FontHeightOf(graphics.get(), font.get()));
-  const TextSize size = MeasureRounded(graphics.get(), text, font.get(), format.get(), layout);
+  const TextSize size = MeasureWithin(text, layout);
   textWidth = size.width;
   textHeight = size.height;
 }
@@ -121,42 +75,11 @@ std::string UILabel::Text(const std::string& value) {
   return text;
 }
 
-ARGB UILabel::TextColour(ARGB value) { return StoreAndRepaint(textColour, value); }
-
-ARGB UILabel::EffectColour(ARGB value) { return StoreAndRepaint(effectColour, value); }
-
 ARGB UILabel::GradientColour1(ARGB value) { return StoreAndRepaint(gradientColour1, value); }
 
 ARGB UILabel::GradientColour2(ARGB value) { return StoreAndRepaint(gradientColour2, value); }
 
 int UILabel::GradientMode(int value) { return StoreAndRepaint(gradientMode, value); }
-
-std::string UILabel::FontName() const { return font.Family(); }
-
-std::string UILabel::FontName(const std::string& family) {
-  font.ChangeFamily(family);
-  Measure();
-  Repaint();
-  return FontName();
-}
-
-int UILabel::FontStyle() const { return font.Style(); }
-
-int UILabel::FontStyle(int style) {
-  font.ChangeStyle(style);
-  Measure();
-  Repaint();
-  return FontStyle();
-}
-
-int UILabel::FontSize() const { return font.Size(); }
-
-int UILabel::FontSize(int size) {
-  font.ChangeSize(size);
-  Measure();
-  Repaint();
-  return FontSize();
-}
 
 int UILabel::Trimming() const { return SetFormatTrimming(format.get(), 0, false); }
 
@@ -164,21 +87,6 @@ int UILabel::Trimming(int value) {
   SetFormatTrimming(format.get(), value, true);
   Repaint();
   return Trimming();
-}
-
-GpFont* UILabel::Font(GpFont* value) {
-  font.Take(value);
-  Measure();
-  Repaint();
-  return font.get();
-}
-
-GpStringFormat* UILabel::StringFormat(GpStringFormat* value) {
-  // The format already held stays; another replaces and frees it.
-  if (value != format.get()) format.reset(value);
-  Measure();
-  Repaint();
-  return format.get();
 }
 
 int UILabel::Alignment() const { return FormatAlignment(format.get(), 0, false); }
@@ -193,13 +101,7 @@ int UILabel::Wrap(int value) { return StoreAndRepaint(wrap, value); }
 
 int UILabel::VerticalAlign(int value) { return StoreAndRepaint(verticalAlign, value); }
 
-int UILabel::TextEffect(int value) { return StoreAndRepaint(textEffect, value); }
-
 std::uint32_t UILabel::BorderColour(std::uint32_t value) { return StoreAndRepaint(borderColour, value); }
-
-int UILabel::AutoTextColour(int value) { return StoreAndRepaint(autoTextColour, value); }
-
-void UILabel::FreeFont() { font.Free(); }
 
 void UILabel::PreDrawHook(RectF&) {}
 
@@ -220,13 +122,10 @@ void UILabel::Paint() {
   if (!text.empty()) {
     const RectF area = LabelTextArea(bounds);
     SetClipRect(g, area, Gdiplus::CombineModeReplace);
-    ARGB colour = textColour;
-    if (autoTextColour != 0) {
-      colour = ArgbFromColour(IsBackgroundDark(window, rect) ? 0xFFFFFF : 0x000000, textColour >> 24);
-    }
     RectF textRect = LabelTextRect(area, wrap != 0, verticalAlign, textHeight);
     PreDrawHook(textRect);
-    DrawTextWithEffect(g, textRect, AnsiToWide(text), font.get(), colour, format.get(), textEffect, effectColour);
+    DrawTextWithEffect(g, textRect, AnsiToWide(text), font.get(), DrawingTextColour(), format.get(), textEffect,
+                       effectColour);
     ResetClip(g);
     if (FocusCueOf(host) == this) DrawBorder(g, bounds, OUTLINE_DASHED);
   }

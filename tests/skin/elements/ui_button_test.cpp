@@ -340,12 +340,7 @@ TEST(UIButton, DestroyedOrRefusedButtonsReleaseTheirFontAndFormat) {
   EXPECT_EQ(button.StringFormat(), nullptr);
   EXPECT_EQ(button.Caption(), "");
 
-  // A window without a host refuses the button; what was made for it goes.
-  HostTestWindow plain(WS_POPUP, 0, 0, 0, 100, 100);
-  UIButton refused;
-  EXPECT_EQ(refused.Create(plain.get(), 0, 0, 70, 24, "确认", options), nullptr);
-  EXPECT_EQ(refused.Font(), nullptr);
-  EXPECT_EQ(refused.StringFormat(), nullptr);
+  // A refused button releases what was made for it: TextElement's test.
 
   // Creating a live button again changes nothing.
   UIButton live;

@@ -343,12 +343,7 @@ TEST(UILabel, AccessorsKeepTheHandlesTheyAlreadyHoldAndReleaseOnDestroy) {
   EXPECT_EQ(label.Font(), nullptr);
   EXPECT_EQ(label.StringFormat(), nullptr);
   EXPECT_EQ(label.Text(), "");
-
-  HostTestWindow plain(WS_POPUP, 0, 0, 0, 100, 100);
-  UILabel refused;
-  EXPECT_EQ(refused.Create(plain.get(), 0, 0, 80, 30, "标签", options), nullptr);
-  EXPECT_EQ(refused.Font(), nullptr);
-  EXPECT_EQ(refused.StringFormat(), nullptr);
+  // A refused label releases what was made for it: TextElement's test.
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// elements/: the concrete windowless elements, and this folder's main
+// header.
+//
+// - text_element.h: TextElement, the base of the elements that draw a text:
+//   font and string format holders, the text colour with its automatic
+//   black or white, the text effect, the refused-create clean-up;
+//   element_font.h: the font such an element holds.
+// - ui_button.h: UIButton, the push button; ui_button_look.h: its states,
+//   looks and caption placement as pure tables and arithmetic.
+// - ui_label.h: UILabel, the text label; ui_label_layout.h: where its text
+//   goes.
+// - Still to come here: the caption buttons and the menu item.
+//
+// Each element object belongs to whoever made it (the message box, the
+// popup menu, the host for its caption buttons and title); an element owns
+// its text, its font unless it is DefaultFont, and its string format, and
+// releases them when it is destroyed.
+#include "skin/elements/text_element.h"
+#include "skin/elements/ui_button.h"
+#include "skin/elements/ui_label.h"
