@@ -1,12 +1,47 @@
-// The element's record: filling it at creation, its surfaces, and emptying
-// it again once the element has been destroyed.
+// The element's record and lifetime: filling the record at creation, its
+// surfaces and id, emptying it again once the element has been destroyed,
+// and what a deleted element leaves behind (nothing that points at it).
 #include "skin/element/ui_element.h"
 
+#include "skin/element/element_ids.h"
 #include "skin/element/element_list.h"
+#include "skin/host/ui_host.h"
+
+namespace {
+
+// The ids of the elements alive now, in the whole module.
+LiveIds<UIElement>& LiveElements() {
+  static LiveIds<UIElement> live;
+  return live;
+}
+
+}  // namespace
+
+UIElement* ElementById(ElementId id) { return LiveElements().Find(id); }
+
+UIElement::~UIElement() {
+  if (cell == nullptr) return;  // made only, or destroyed: nothing points at it
+  DestroyElementList(firstChild);
+  if (window != nullptr) KillTimer(window, id_);
+  LeaveTree();
+}
+
+void UIElement::LeaveTree() {
+  Unlink();
+  if (host != nullptr) host->ForgetElement(this);
+  RetireId();
+}
+
+void UIElement::RetireId() {
+  LiveElements().Remove(id_);
+  id_ = 0;
+}
 
 void UIElement::InitRecord(HWND hostWindow, UIHost* hostOfWindow, const RectF& area, int elementType,
                            int isVisible, int isFocusable, LPCSTR cursorId) {
   cell = this;
+  RetireId();  // a new life, a new id: nothing meant for an earlier one reaches it
+  id_ = LiveElements().Add(this);
   window = hostWindow;
   rect = area;
   cursor = cursorId ? LoadCursorA(nullptr, cursorId) : nullptr;

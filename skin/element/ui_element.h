@@ -10,11 +10,26 @@
 // Lists run from first to last: the first is drawn first, beneath the later
 // ones; a child is drawn over its parent and clipped to it.
 //
-// The element is known by its address (its handle, kept in `cell` once
-// created). The same value is the identifier of its fade timer and the
-// parameter of element messages. Lists link elements; they never own them.
-// The element's maker (message box, host, popup menu) owns the object and
-// deletes it after the host has destroyed it (DestroyElementChain).
+// Inside the process an element is known by its address (its handle, kept
+// in `cell` once created): the lists, the host's focus, hover and pressed
+// fields and the notifications between elements use it. Whatever reaches
+// the element later, through the window's message queue or a timer (a
+// posted UIM_REPAINT or relay, the element's fade timer, the element named
+// in UIM_ACCESSKEY or UIM_SETFOCUS), names it by its id instead: a number
+// given at Create and never given again, which the host turns back into
+// the element with UIHost::LiveElement, so that a message for an element
+// that has gone finds nothing, even when a new element lives at the same
+// address. Lists link elements; they never own them. The element's maker
+// (message box, host, popup menu) owns the object.
+//
+// An element leaves everything that points at it when it is destroyed
+// (Destroy, or its host's list walk when the window goes) or deleted: it
+// unlinks itself, stops its timer, and its host forgets it (focus, hover,
+// pressed, focus cue, access key); its id then names nothing. Deleting a
+// live element destroys its subtree first (the children are objects of
+// their own, still alive) but sends the element itself nothing: its class
+// is already gone. A host that goes destroys the elements still in its
+// tree, so none is left pointing at it.
 //
 // Element classes derive from UIElement and override HandleMessage; every
 // notification reaches it through ElementSend, followed by a routine bound
@@ -51,6 +66,9 @@ constexpr int ELEM_BUTTON = 2;          // UIButton
 constexpr int ELEM_LABEL = 3;           // UILabel
 constexpr int ELEM_MENU_ITEM = 20;      // MenuItemElement
 
+// An element's id: what names it in posted messages and timers (see above).
+using ElementId = UINT_PTR;
+
 // The fade level an element's look climbs by on each tick of its fade timer.
 constexpr int kFadeStep = 51;
 
@@ -63,10 +81,11 @@ class UIElement {
  public:
   // A made element: every field 0 (null, empty), not created.
   UIElement() = default;
-  // Frees the owned members, the surfaces still held among them. It sends
-  // nothing, stops no timer and leaves the tree alone: the host has
-  // destroyed the element (Destroy) before its maker deletes it.
-  virtual ~UIElement() = default;
+  // Frees the owned members. A live element (created, not destroyed) also
+  // leaves the tree as Destroy does: its subtree is destroyed, its timer
+  // stopped, it is unlinked and its host forgets it; it sends itself
+  // nothing.
+  virtual ~UIElement();
   // An element owns GDI+ surfaces and is linked by address: it is not copied.
   UIElement(const UIElement&) = delete;
   UIElement& operator=(const UIElement&) = delete;
@@ -96,8 +115,9 @@ class UIElement {
   void SetParent(ElementParent newParent);
   // Releases the element and its subtree: children first (each destroyed
   // and reset), then the timer is stopped, UIN_DESTROYED sent, the surfaces
-  // and bindings released, `rect`, `tooltipText` and `tag` emptied. The
-  // element stays in its list and keeps `cell`; the list walks reset it.
+  // and bindings released, `rect`, `tooltipText` and `tag` emptied; the
+  // element then leaves its list, its host forgets it, its id is retired and
+  // its record is reset, so `cell` reads 0 again.
   void Destroy();
   // Accessors: the getter returns the field; the setter sets and returns the
   // field's value afterwards.
@@ -110,7 +130,7 @@ class UIElement {
   int Focusable() const { return focusable; }
   int Focusable(int value);
   int HasFocus() const;            // 1 when the host's `focus` is this element
-  void Repaint();                  // posts UIM_REPAINT to the window
+  void Repaint();                  // posts UIM_REPAINT (0, Id()) to the window
   void Invalidate();               // posts UIM_INVALIDATE (REPAINT_QUEUED) with a copy of `rect`
   // Moves and resizes; an omitted value keeps the current one (truncated).
   // Children follow in whole pixels; a size change makes a new bitmap and
@@ -125,6 +145,9 @@ class UIElement {
   // Binds routine to message; binding a bound message replaces its routine.
   void Bind(UINT message, BoundRoutine routine);
   UIElement* Self() { return this; }
+  // The id that names the element in posted messages and timers; 0 before
+  // Create and after the element is destroyed.
+  ElementId Id() const { return id_; }
   int MaxAlpha() const { return maxAlpha; }
   int MaxAlpha(int value, bool invalidate = false);
   int Alpha() const { return alpha; }
@@ -201,7 +224,6 @@ class UIElement {
   }
 
  private:
-  friend void DestroyElementList(UIElement* first);
   // Steps shared by both Create overloads once the parent is accepted.
   void InitRecord(HWND hostWindow, UIHost* hostOfWindow, const RectF& area, int elementType, int isVisible,
                   int isFocusable, LPCSTR cursorId);
@@ -211,12 +233,21 @@ class UIElement {
   void ReleaseSurfaces();
   // Resets fields `window` through `attachment` to 0 (after Destroy).
   void ResetRecord();
+  // Unlinks the element, has its host forget it and retires its id.
+  void LeaveTree();
+  void RetireId();
+
+  ElementId id_ = 0;
   // The element's children as a list.
   ElementList Children();
   // Links the (unlinked) element into the list `parent` names: the host's
   // top level or the parent's children; at the front or at the end.
   void LinkIntoList(bool atFront);
 };
+
+// The live element the id names; null for 0 and for an element that has
+// been destroyed or deleted.
+UIElement* ElementById(ElementId id);
 
 // Delivers a message to an element: the class's HandleMessage, then a
 // routine bound to the message (whose answer is dropped). A null element

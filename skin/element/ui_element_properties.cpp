@@ -57,7 +57,7 @@ int UIElement::Focusable(int value) {
 int UIElement::HasFocus() const { return host && host->focus == this ? 1 : 0; }
 
 void UIElement::Repaint() {
-  if (window) PostMessageA(window, UIM_REPAINT, 0, reinterpret_cast<LPARAM>(this));
+  if (window) PostMessageA(window, UIM_REPAINT, 0, static_cast<LPARAM>(id_));
 }
 
 void UIElement::Invalidate() { PostInvalidate(window, this, REPAINT_QUEUED); }
@@ -109,7 +109,7 @@ int UIElement::Alpha(int value) {
   if (level >= maxAlpha || alpha >= ceiling) {
     // The fade is over: the look has reached its ceiling.
     alpha = ceiling;
-    KillTimer(window, reinterpret_cast<UINT_PTR>(this));
+    if (window) KillTimer(window, id_);
     previousImage.reset();
   }
   return alpha;

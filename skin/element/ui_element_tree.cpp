@@ -1,7 +1,9 @@
 // Creating elements, linking them into their host's tree and destroying
 // them.
-#include "skin/element/ui_element.h"
+#include <vector>
+
 #include "skin/element/element_list.h"
+#include "skin/element/ui_element.h"
 #include "skin/host/ui_host.h"
 #include "skin/platform/window_helpers.h"
 
@@ -85,7 +87,7 @@ void UIElement::LinkIntoList(bool atFront) {
 
 void UIElement::Destroy() {
   DestroyElementList(firstChild);
-  KillTimer(window, reinterpret_cast<UINT_PTR>(cell));
+  if (window != nullptr) KillTimer(window, id_);
   Send(UIN_DESTROYED, 0, 0);
   ReleaseSurfaces();
   previousImage.reset();
@@ -93,14 +95,19 @@ void UIElement::Destroy() {
   rect = RectF{};
   tooltipText.clear();
   tag.clear();
+  LeaveTree();
+  ResetRecord();
 }
 
 void DestroyElementList(UIElement* first) {
-  for (UIElement* element = first; element;) {
-    element->Destroy();
-    UIElement* next = element->nextSibling;
-    element->ResetRecord();
-    element = next;
+  // The chain is noted by id before anything is destroyed: each element
+  // leaves the list as it goes, and a destroyed notification may delete an
+  // element further on, which is then skipped instead of being reached
+  // through a freed link.
+  std::vector<ElementId> chain;
+  for (UIElement* element = first; element; element = element->nextSibling) chain.push_back(element->Id());
+  for (ElementId id : chain) {
+    if (UIElement* element = ElementById(id)) element->Destroy();
   }
 }
 

@@ -8,6 +8,6 @@ UIHost::UIHost()
 // Members go in reverse order of declaration: the title label, the queue
 // and the caption buttons before the surfaces, each graphics before its DC,
 // the surfaces before the window DC, the thunk last.
-UIHost::~UIHost() = default;
+UIHost::~UIHost() { DestroyElementChain(firstElement); }
 
 void DeleteRegion(RegionPtr& region) { region.reset(); }

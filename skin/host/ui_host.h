@@ -46,6 +46,7 @@
 #include "skin/platform/platform.h"
 #include "skin/paint/surface.h"
 #include "skin/paint/surface_window_dc.h"
+#include "skin/element/ui_element.h"
 #include "skin/host/ui_host_hooks.h"
 #include "skin/host/ui_host_owned.h"
 #include "skin/host/ui_host_records.h"
@@ -77,8 +78,10 @@ class UIHost {
  public:
   // A made host: every field 0 (null, false, empty), not attached.
   UIHost();
-  // Frees the owned members: the access keys, the caption buttons, the
-  // repaint queue, `toolInfo` and the title label. Detach has already given
+  // Destroys the elements still in its tree (none once Detach has run), so
+  // that none is left pointing at a host that is gone; then frees the owned
+  // members: the access keys, the caption buttons, the repaint queue,
+  // `toolInfo` and the title label. Detach has already given
   // back the surfaces, the tooltip window and the thunk on WM_DESTROY; any
   // still held (a host never attached, or one whose window is gone) are
   // released by their owners. A host is destroyed only when its window no
@@ -157,6 +160,23 @@ class UIHost {
   // Clears `focus` when it names element (which is being disabled); sends
   // nothing.
   void DropFocus(UIElement* element);
+  // Clears every field that names element, which is being destroyed or
+  // deleted: focus, hover, pressed (releasing the capture held for it),
+  // focus cue and its access keys. Sends nothing.
+  void ForgetElement(UIElement* element);
+
+  // The elements named by id in messages and timers (UIElement::Id). An id
+  // that names no live element of this host finds nothing, and what was
+  // meant for it is dropped.
+  UIElement* LiveElement(ElementId id) const;
+  // UIM_REPAINT: UIN_PAINT (0, 0) to the element.
+  void RepaintElement(ElementId id);
+  // UIM_RELAY1, UIM_RELAY2: message (0, value) to the element.
+  void RelayToElement(UINT message, WPARAM value, ElementId id);
+  // An element's fade timer (any timer but the host's own): WM_TIMER (id,
+  // lParam) to the element; false, delivering nothing, when the id names
+  // no live element of this host.
+  bool OnElementTimer(UINT_PTR id, LPARAM lParam);
 
   // --- the surfaces by their record names ---
   HDC bufferDC() const { return buffer.dc(); }

@@ -1,6 +1,11 @@
-// The host's side of its elements: its top-level list, and the fields that
-// name an element (focus) cleared when that element gives them up.
+// The host's side of its elements: its top-level list, the fields that
+// name an element cleared when that element gives them up or goes, and the
+// element named by an id in a message or timer turned back into the
+// element, if it still lives.
+#include <algorithm>
+
 #include "skin/element/element_list.h"
+#include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host.h"
 
@@ -17,4 +22,40 @@ bool UIHost::RemoveTopLevel(UIElement* element) {
 
 void UIHost::DropFocus(UIElement* element) {
   if (element != nullptr && focus == element) focus = nullptr;
+}
+
+void UIHost::ForgetElement(UIElement* element) {
+  if (element == nullptr) return;
+  if (focus == element) focus = nullptr;
+  if (hover == element) hover = nullptr;
+  if (focusCue == element) focusCue = nullptr;
+  if (pressed == element) {
+    pressed = nullptr;
+    // The capture was held for the press of that element only.
+    if (capturing) {
+      capturing = false;
+      if (window != nullptr && GetCapture() == window) ReleaseCapture();
+    }
+  }
+  accessKeys.erase(std::remove_if(accessKeys.begin(), accessKeys.end(),
+                                  [element](const AccessKeyEntry& entry) { return entry.element == element; }),
+                   accessKeys.end());
+}
+
+UIElement* UIHost::LiveElement(ElementId id) const {
+  UIElement* element = ElementById(id);
+  return element != nullptr && element->host == this ? element : nullptr;
+}
+
+void UIHost::RepaintElement(ElementId id) { ElementSend(LiveElement(id), UIN_PAINT, 0, 0); }
+
+void UIHost::RelayToElement(UINT message, WPARAM value, ElementId id) {
+  ElementSend(LiveElement(id), message, 0, static_cast<LPARAM>(value));
+}
+
+bool UIHost::OnElementTimer(UINT_PTR id, LPARAM lParam) {
+  UIElement* element = LiveElement(id);
+  if (element == nullptr) return false;
+  ElementSend(element, WM_TIMER, id, lParam);
+  return true;
 }

@@ -8,8 +8,9 @@
 
 namespace {
 
-// The element's handle as a timer identifier.
-UINT_PTR TimerId(const UIElement* element) { return reinterpret_cast<UINT_PTR>(element); }
+// The element's fade timer is named by its id (never by its address, which
+// a later element may reuse).
+UINT_PTR TimerId(const UIElement* element) { return element->Id(); }
 
 // Sends UIM_INVALIDATE with a heap copy of rect, the form every sender of
 // that message uses: the host's handler takes the copy and frees it. The

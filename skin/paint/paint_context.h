@@ -59,8 +59,8 @@ bool FillPaintContext(UIElement* element, PaintContext& context, const RectF& re
 // while the host is busy.
 void EndElementPaint(UIElement* element, const PaintContext& context);
 
-// SetTimer(window, element handle, interval): the element's handle is the
-// identifier of its fade timer.
+// SetTimer(window, element id, interval): the element's id (UIElement::Id)
+// is the identifier of its fade timer.
 void StartElementTimer(HWND window, UIElement* element, int interval);
 
 // Accessors; a null argument gives 0 / null.

@@ -1,24 +1,16 @@
 #pragma once
-// A window that records the mouse messages it receives, for comparing with
-// an expected-sequence table. It never passes them on, so the system adds
-// nothing (such as a context menu after a right-button release).
+// A window that records the messages it receives, for comparing with an
+// expected-sequence table (message_sequence.h). By default it records the
+// mouse messages; RecordOnly chooses others. It never passes a recorded
+// message on, so the system adds nothing (such as a context menu after a
+// right-button release). Mark puts a separator between two steps.
 #include <windows.h>
 
-#include <ostream>
+#include <functional>
+#include <utility>
 #include <vector>
 
-struct RecordedMessage {
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-  bool operator==(const RecordedMessage& o) const {
-    return message == o.message && wParam == o.wParam && lParam == o.lParam;
-  }
-};
-
-inline std::ostream& operator<<(std::ostream& out, const RecordedMessage& m) {
-  return out << "{0x" << std::hex << m.message << ", 0x" << m.wParam << ", " << std::dec << m.lParam << "}";
-}
+#include "tests/support/message_sequence.h"
 
 class MessageRecorder {
  public:
@@ -42,17 +34,31 @@ class MessageRecorder {
 
   HWND Handle() const { return window_; }
 
+  // Records the messages for which recordable answers true instead.
+  void RecordOnly(std::function<bool(UINT message)> recordable) { recordable_ = std::move(recordable); }
+
+  // Dispatches whatever is queued for this window, then puts a separator
+  // mark into the record: what follows belongs to the next step.
+  void Mark() {
+    Dispatch();
+    recorded_.push_back(kSeparatorMark);
+  }
+
   // Dispatches whatever is queued for this window, then hands over what
   // was recorded and starts a new record.
   std::vector<RecordedMessage> Take() {
-    MSG message;
-    while (PeekMessageA(&message, window_, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Dispatch();
     std::vector<RecordedMessage> taken;
     taken.swap(recorded_);
     return taken;
   }
 
  private:
+  void Dispatch() {
+    MSG message;
+    while (PeekMessageA(&message, window_, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+
   static bool IsMouseMessage(UINT message) {
     return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_CONTEXTMENU;
   }
@@ -63,7 +69,7 @@ class MessageRecorder {
                         reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
     }
     auto* self = reinterpret_cast<MessageRecorder*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self && IsMouseMessage(message)) {
+    if (self && self->recordable_(message)) {
       self->recorded_.push_back({message, wParam, lParam});
       return 0;
     }
@@ -71,5 +77,6 @@ class MessageRecorder {
   }
 
   HWND window_ = nullptr;
+  std::function<bool(UINT)> recordable_ = &MessageRecorder::IsMouseMessage;
   std::vector<RecordedMessage> recorded_;
 };

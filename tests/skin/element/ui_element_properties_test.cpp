@@ -364,13 +364,13 @@ TEST(ElementAlpha, StaysWithinZeroAndTheCeiling) {
     GdipCloneBitmapAreaI(0, 0, 20, 10, kElementPixelFormat, e.bitmap.get(), &snapshot);
     ASSERT_NE(snapshot, nullptr);
     e.previousImage.reset(snapshot);
-    const UINT_PTR timer = SetTimer(fixture.window(), reinterpret_cast<UINT_PTR>(&e), 10000, nullptr);
+    const UINT_PTR timer = SetTimer(fixture.window(), e.Id(), 10000, nullptr);
     ASSERT_NE(timer, 0u);
 
     EXPECT_EQ(e.Alpha(tc.value), tc.expected);
     EXPECT_EQ(e.alpha, tc.expected);
     EXPECT_EQ(e.previousImage == nullptr, tc.fadeOver);
-    EXPECT_EQ(KillTimer(fixture.window(), reinterpret_cast<UINT_PTR>(&e)) == FALSE, tc.fadeOver)
+    EXPECT_EQ(KillTimer(fixture.window(), e.Id()) == FALSE, tc.fadeOver)
         << "the fade timer is stopped exactly when the fade is over";
   }
 }
@@ -416,7 +416,8 @@ TEST(ElementRepaint, PostsTheElementToItsWindow) {
   const auto repaints = fixture.MessagesOf(UIM_REPAINT);
   ASSERT_EQ(repaints.size(), 1u);
   EXPECT_EQ(repaints[0].wParam, 0u);
-  EXPECT_EQ(repaints[0].lParam, reinterpret_cast<LPARAM>(&e));
+  EXPECT_EQ(repaints[0].lParam, static_cast<LPARAM>(e.Id())) << "named by its id, not its address";
+  EXPECT_NE(e.Id(), 0u);
 }
 
 TEST(ElementAccessors, StoreAndAnswerTheirFields) {

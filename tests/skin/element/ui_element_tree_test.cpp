@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,11 +265,13 @@ TEST(ElementDestroy, ThreeLevelsDeepestFirstEachOnce) {
   g2.Create(&c1, MakeRectF(10, 0, 10, 10), ELEM_BUTTON, 1);
   t.Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON, 1, 1, nullptr, 60);
   RecordingElement* all[] = {&r, &c1, &c2, &g1, &g2, &t};
+  std::map<RecordingElement*, ElementId> ids;
   for (RecordingElement* e : all) {
     e->BindLogging(UIN_DESTROYED);
     e->Tag("tag");
     e->TooltipText("tip");
-    SetTimer(fixture.window(), reinterpret_cast<UINT_PTR>(e), 10000, nullptr);
+    ids[e] = e->Id();
+    SetTimer(fixture.window(), e->Id(), 10000, nullptr);
   }
   log.clear();
 
@@ -296,32 +299,55 @@ TEST(ElementDestroy, ThreeLevelsDeepestFirstEachOnce) {
     EXPECT_TRUE(e->tag.empty() && e->tooltipText.empty());
     EXPECT_EQ(e->rect, RectF{});
     EXPECT_EQ(e->fadeInterval, 0);
-    EXPECT_FALSE(KillTimer(fixture.window(), reinterpret_cast<UINT_PTR>(e))) << "its timer was already stopped";
+    EXPECT_FALSE(KillTimer(fixture.window(), ids[e])) << "its timer was already stopped";
+    EXPECT_EQ(ElementById(ids[e]), nullptr) << "its id names nothing any more";
+    EXPECT_EQ(e->Id(), 0u);
   }
+  EXPECT_EQ(fixture.host().firstElement, nullptr) << "the host's list is left empty, not dangling";
+  EXPECT_EQ(fixture.host().lastElement, nullptr);
   // Destroying the host's list again reaches nothing: the elements are reset.
   log.clear();
   DestroyElementList(nullptr);
   EXPECT_TRUE(log.empty());
 }
 
-TEST(ElementDestroy, DestroyAloneKeepsTheElementListedAndCreated) {
+TEST(ElementDestroy, DestroyAloneTakesTheElementOutOfTheTreeAndTheHost) {
   ElementTestHost fixture;
   ElementLog log;
-  RecordingElement a("A", &log), child("K", &log);
+  RecordingElement a("A", &log), child("K", &log), b("B", &log);
   a.Create(fixture.window(), MakeRectF(0, 0, 30, 30), ELEM_LABEL, 1);
   child.Create(&a, MakeRectF(0, 0, 10, 10), ELEM_LABEL, 1);
+  b.Create(fixture.window(), MakeRectF(40, 0, 30, 30), ELEM_LABEL, 1);
   a.BindLogging(UIM_CLICK);
+  UIHost& host = fixture.host();
+  host.focus = host.hover = host.pressed = host.focusCue = &a;
+  host.accessKeys = {{&b, 'B'}, {&a, 'A'}};
+  const ElementId id = a.Id();
   log.clear();
+
   a.Destroy();
+
   ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0].who, "K");  // the subtree first, reset by the list walk
+  EXPECT_EQ(log[0].who, "K");  // the subtree first
   EXPECT_EQ(log[1].who, "A");
   EXPECT_EQ(child.cell, nullptr);
-  EXPECT_EQ(a.cell, &a);
-  EXPECT_EQ(fixture.host().firstElement, &a);
+  EXPECT_EQ(a.cell, nullptr) << "destroyed: as made again";
   EXPECT_EQ(a.bitmap, nullptr);
   EXPECT_TRUE(a.bindings.empty());
   EXPECT_EQ(a.rect, RectF{});
+  EXPECT_EQ(ElementById(id), nullptr);
+  EXPECT_EQ(host.firstElement, &b) << "out of the host's list";
+  EXPECT_EQ(b.prevSibling, nullptr);
+  EXPECT_EQ(host.focus, nullptr);
+  EXPECT_EQ(host.hover, nullptr);
+  EXPECT_EQ(host.pressed, nullptr);
+  EXPECT_EQ(host.focusCue, nullptr);
+  ASSERT_EQ(host.accessKeys.size(), 1u);
+  EXPECT_EQ(host.accessKeys[0].element, &b);
+  // Created again, it is an element of a new life with a new id.
+  ASSERT_EQ(a.Create(fixture.window(), MakeRectF(0, 0, 30, 30), ELEM_LABEL, 1), &a);
+  EXPECT_NE(a.Id(), id);
+  EXPECT_EQ(host.lastElement, &a);
 }
 
 TEST(ElementTree, ShiftDescendantsMovesTheWholeSubtreeInPlace) {

@@ -47,7 +47,7 @@ TEST(UIButton, CaptionsRegisterTheirAccessKeysWithTheHost) {
   ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "是(&Y)"), nullptr);
   auto keys = fixture.MessagesOf(UIM_ACCESSKEY);
   ASSERT_EQ(keys.size(), 1u);
-  EXPECT_EQ(keys[0].wParam, reinterpret_cast<WPARAM>(&button));
+  EXPECT_EQ(keys[0].wParam, button.Id());
   EXPECT_EQ(keys[0].lParam, 'Y');
 
   struct Case {
@@ -65,12 +65,12 @@ TEST(UIButton, CaptionsRegisterTheirAccessKeysWithTheHost) {
     EXPECT_EQ(button.Caption(c.caption), c.caption);
     keys = fixture.MessagesOf(UIM_ACCESSKEY);
     ASSERT_EQ(keys.size(), 1u) << c.caption;
-    EXPECT_EQ(keys[0].wParam, reinterpret_cast<WPARAM>(&button)) << c.caption;
+    EXPECT_EQ(keys[0].wParam, button.Id()) << c.caption;
     EXPECT_EQ(keys[0].lParam, c.key) << c.caption;
     fixture.Pump();
     const auto repaints = fixture.MessagesOf(UIM_REPAINT);
     ASSERT_EQ(repaints.size(), 1u) << "the setter ends with a posted repaint";
-    EXPECT_EQ(repaints[0].lParam, reinterpret_cast<LPARAM>(&button));
+    EXPECT_EQ(repaints[0].lParam, static_cast<LPARAM>(button.Id()));
   }
 
   UIButton notCreated;
@@ -127,7 +127,7 @@ TEST(UIButton, EachEventPaintsItsStateFromItsFadeLevel) {
   button.focusable = 1;
   ElementSend(&button, UIM_MOUSEENTER, 0, 0);
   for (int expected : {102, 153, 204, 255, 255}) {
-    ElementSend(&button, WM_TIMER, reinterpret_cast<WPARAM>(&button), 0);
+    ElementSend(&button, WM_TIMER, button.Id(), 0);
     EXPECT_EQ(button.alpha, expected);
   }
 

@@ -298,7 +298,7 @@ TEST(UILabel, PropertySettersStoreAnswerAndPostOneRepaint) {
     fixture.Pump();
     const auto repaints = fixture.MessagesOf(UIM_REPAINT);
     ASSERT_EQ(repaints.size(), 1u);
-    EXPECT_EQ(repaints[0].lParam, reinterpret_cast<LPARAM>(&label));
+    EXPECT_EQ(repaints[0].lParam, static_cast<LPARAM>(label.Id()));
   }
 }
 

@@ -14,10 +14,9 @@ constexpr ARGB kBlue = 0xFF0000FF;
 
 std::uint32_t PixelOfBitmap(GpImage* image, int x, int y) { return PixelOf(image, x, y); }
 
-// True when the element's fade timer was running (and stops it).
-bool TimerWasRunning(HWND window, UIElement* element) {
-  return KillTimer(window, reinterpret_cast<UINT_PTR>(element)) != FALSE;
-}
+// True when the element's fade timer (named by the element's id) was
+// running, and stops it.
+bool TimerWasRunning(HWND window, UIElement* element) { return KillTimer(window, element->Id()) != FALSE; }
 
 class PaintBracket : public ::testing::Test {
  protected:
