@@ -1,14 +1,18 @@
 #include "skin/host/repaint_queue.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "skin/host/element_drawing.h"
 #include "skin/element/element_messages.h"
 #include "skin/host/ui_host.h"
 
-void RepaintQueue::Init(HWND hostWindow, UIHost* owner, GpGraphics* bufferGraphics) {
+void RepaintQueue::Init(HWND hostWindow, UIHost* owner) {
   window = hostWindow;
   host = owner;
-  graphics = bufferGraphics;
 }
+
+GpGraphics* RepaintQueue::BufferGraphics() const { return host ? host->bufferGraphics() : nullptr; }
 
 void RepaintQueue::Clear() {
   entries.clear();
@@ -18,7 +22,7 @@ void RepaintQueue::Clear() {
 void RepaintQueue::Add(const RectF& rect, int mode) {
   const RepaintEntry entry{rect, mode};
   if (mode == REPAINT_NOW) {
-    RepaintRect(window, entry.rect, host, graphics, true);
+    RepaintRect(window, entry.rect, host, BufferGraphics(), true);
     return;
   }
   if (mode == REPAINT_QUEUED) {
@@ -32,19 +36,25 @@ void RepaintQueue::Add(const RectF& rect, int mode) {
 
 void RepaintQueue::Flush() {
   flushing = true;
-  flushThread_ = GetCurrentThreadId();
   const bool opaque = host == nullptr || host->alpha == -1;
   while (!entries.empty()) {
     // Taken off before it is drawn: an entry put in front while it is drawn
     // is the next one, and this one is not drawn twice.
     const RectF rect = entries.front().rect;
     entries.pop_front();
-    RepaintRect(window, rect, host, graphics, opaque);
+    RepaintRect(window, rect, host, BufferGraphics(), opaque);
   }
   if (!opaque && !host->busy) PresentWholeLayered(window, *host);
   flushing = false;
 }
 
 void RepaintQueue::WaitUntilIdle() const {
-  while (flushing && flushThread_ != GetCurrentThreadId()) Sleep(1);
+  // Not initialised, or the window is gone: no flush can run for it.
+  if (window == nullptr || !IsWindow(window)) return;
+  if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) {
+    std::fputs("RepaintQueue::WaitUntilIdle called from a thread that does not own the window\n", stderr);
+    std::abort();
+  }
+  // On the window's own thread a running flush is below this call: nothing
+  // to wait for.
 }

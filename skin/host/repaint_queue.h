@@ -6,6 +6,12 @@
 // reaches may ask for more repaints, and they are drawn by the running
 // flush instead of starting a second one. Between calls the queue is empty.
 // A layered window is pushed once per flush, however many rectangles it drew.
+// The rectangles are drawn through the host's back buffer as it is when
+// they are drawn: a resize that replaces the buffer leaves nothing stale
+// here.
+//
+// The queue belongs to the host window's thread: everything here runs on
+// it, and nothing is locked.
 #include <windows.h>
 
 #include <deque>
@@ -22,9 +28,8 @@ struct RepaintEntry {
 
 class RepaintQueue {
  public:
-  // Names the host window, its host and the back buffer's graphics; again at
-  // every skin paint, so the graphics is always the current back buffer's.
-  void Init(HWND window, UIHost* host, GpGraphics* graphics);
+  // Names the host window and its host (whose back buffer is drawn into).
+  void Init(HWND window, UIHost* host);
   // Drops every entry and ends the flushing state.
   void Clear();
   // REPAINT_NOW draws and presents rect at once, bypassing the queue;
@@ -36,18 +41,21 @@ class RepaintQueue {
   // Draws and removes every entry, those added meanwhile included; then a
   // layered, not busy host is pushed once.
   void Flush();
-  // Returns when no flush holds the queue. A flush runs only on the host
-  // window's thread, so one seen from that thread is further down the very
-  // call stack asking: waiting for it would wait for ourselves, so this
-  // returns at once.
+  // What the host window procedure calls before it passes a message on,
+  // so that no message overtakes a running flush. A flush runs only on the
+  // window's own thread, so one seen from that thread is further down the
+  // very call stack asking: waiting would wait for ourselves, and this
+  // returns at once. Asking from another thread is a programming error (the
+  // queue's fields are not shared between threads): checked, it ends the
+  // process.
   void WaitUntilIdle() const;
 
   HWND window = nullptr;
   UIHost* host = nullptr;
-  GpGraphics* graphics = nullptr;  // not owned
   std::deque<RepaintEntry> entries;
   bool flushing = false;
 
  private:
-  DWORD flushThread_ = 0;  // the thread running the flush
+  // The back buffer's graphics now; null without a host.
+  GpGraphics* BufferGraphics() const;
 };

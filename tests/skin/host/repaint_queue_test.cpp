@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "skin/host/element_drawing.h"
@@ -42,7 +43,7 @@ class RepaintFixture {
   explicit RepaintFixture(bool layered) : host(Options(layered)) {
     UIHost& h = host.host();
     h.repaintQueue = MakeOwned<RepaintQueue>();
-    h.repaintQueue->Init(host.window(), &h, h.bufferGraphics());
+    h.repaintQueue->Init(host.window(), &h);
     const char* names[] = {"a", "b", "c", "d"};
     const std::uint32_t colours[] = {0xFFFF0000, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
     for (int i = 0; i < 4; ++i) {
@@ -225,6 +226,34 @@ TEST(RepaintQueue, AMessageSentToTheWindowDuringAFlushIsNotHeldForIt) {
   EXPECT_TRUE(sawFlushing);
   EXPECT_TRUE(handled);
   EXPECT_TRUE(f.queue().IsIdle());
+}
+
+TEST(RepaintQueue, WaitingFromAnotherThreadIsAProgrammingErrorThatEndsTheProcess) {
+  RepaintFixture f(false);
+  // From the window's own thread it returns at once, flush or not.
+  f.queue().WaitUntilIdle();
+  f.queue().flushing = true;
+  f.queue().WaitUntilIdle();
+  f.queue().flushing = false;
+  EXPECT_DEATH(
+      {
+        std::thread other([&f] { f.queue().WaitUntilIdle(); });
+        other.join();
+      },
+      "does not own the window");
+}
+
+TEST(RepaintQueue, AFlushDrawsIntoTheBackBufferAsItIsNowNotAsItWasAtInit) {
+  RepaintFixture f(false);
+  UIHost& h = f.host.host();
+  // A resize replaces the back buffer (and its graphics) after Init.
+  h.buffer.Create(kWidth, kHeight);
+  FillSurface(h.buffer.surface(), kStale);
+  f.queue().Add(RectF{0, 0, 50, 20}, REPAINT_QUEUED);
+  EXPECT_EQ(f.Buffer(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(f.Buffer(25, 10), kCache);
+  f.queue().Add(RepaintFixture::Rect(1), REPAINT_NOW);
+  EXPECT_EQ(f.Buffer(40, 10), 0xFF0000FFu);
 }
 
 TEST(RepaintQueue, ClearDropsTheEntriesAndTheFlushingState) {
