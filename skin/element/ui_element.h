@@ -72,8 +72,10 @@ using ElementId = UINT_PTR;
 // The fade level an element's look climbs by on each tick of its fade timer.
 constexpr int kFadeStep = 51;
 
-// The backing bitmap's pixel format and its drawing context's modes.
-constexpr int kElementPixelFormat = 0x26200A;   // PixelFormat32bppPARGB
+// The backing bitmap's pixel format and its drawing context's modes. The
+// bitmap is premultiplied, like the back buffer it is composed into and the
+// cross-fade snapshot taken of it.
+constexpr int kElementPixelFormat = PixelFormat32bppPARGB;  // 0xE200B
 constexpr int kElementSmoothingMode = 4;        // SmoothingModeAntiAlias
 constexpr int kElementTextRenderingHint = 3;    // TextRenderingHintAntiAliasGridFit
 

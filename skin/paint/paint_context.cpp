@@ -48,7 +48,7 @@ bool BeginElementPaint(UIElement* element, PaintContext& context, const std::opt
     element->previousImage.reset();
     GpBitmap* snapshot = nullptr;
     if (element->bitmap)
-      GdipCloneBitmapArea(0, 0, area.width, area.height, PixelFormat32bppPARGB, element->bitmap.get(), &snapshot);
+      GdipCloneBitmapArea(0, 0, area.width, area.height, kElementPixelFormat, element->bitmap.get(), &snapshot);
     element->previousImage.reset(snapshot);
   }
   if (clear && context.graphics != nullptr) GdipGraphicsClear(context.graphics, 0x00FFFFFF);

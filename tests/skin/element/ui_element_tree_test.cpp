@@ -152,7 +152,7 @@ TEST(ElementCreate, SetsTheRecordSurfacesAndNotifications) {
       EXPECT_EQ(height, static_cast<UINT>(tc.rect.height));
       Gdiplus::PixelFormat format = 0;
       GdipGetImagePixelFormat(e.bitmap.get(), &format);
-      EXPECT_EQ(format, static_cast<Gdiplus::PixelFormat>(kElementPixelFormat));
+      EXPECT_EQ(format, 0xE200Bu) << "32-bit premultiplied ARGB (PixelFormat32bppPARGB)";
       Gdiplus::SmoothingMode smoothing{};
       GdipGetSmoothingMode(e.graphics.get(), &smoothing);
       EXPECT_EQ(smoothing, kElementSmoothingMode);

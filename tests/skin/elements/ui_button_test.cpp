@@ -267,7 +267,7 @@ TEST(UIButton, AutomaticTextColourFollowsTheBackgroundUnderTheButton) {
     const int alpha = static_cast<int>(strongest >> 24);
     EXPECT_LE(alpha, static_cast<int>(c.textColour >> 24));
     EXPECT_GT(alpha, static_cast<int>(c.textColour >> 24) * 9 / 10);
-    EXPECT_EQ(strongest & 0xFFFFFF, c.expectedRgb) << std::hex << c.background;
+    EXPECT_TRUE(RgbNear(strongest, c.expectedRgb)) << std::hex << strongest << " over " << c.background;
   }
 }
 

@@ -212,7 +212,7 @@ TEST(UILabel, AutomaticTextColourIsWhiteOverDarkAndBlackOverLightWithTheTextAlph
     options.autoTextColour = 1;
     ASSERT_NE(label.Create(fixture.window(), 10, 10, 80, 30, "标签", options), nullptr);
     const std::uint32_t strongest = MostOpaquePixel(label.bitmap.get());
-    EXPECT_EQ(strongest & 0xFFFFFF, c.expectedRgb) << std::hex << c.background;
+    EXPECT_TRUE(RgbNear(strongest, c.expectedRgb)) << std::hex << strongest << " over " << c.background;
     const int alpha = static_cast<int>(strongest >> 24);
     EXPECT_LE(alpha, 128);
     EXPECT_GT(alpha, 128 * 9 / 10);

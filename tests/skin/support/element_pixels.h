@@ -47,6 +47,18 @@ inline PixelBox FindPixels(GpBitmap* bitmap, const std::function<bool(std::uint3
 
 inline bool Drawn(std::uint32_t argb) { return (argb >> 24) != 0; }
 
+// True when the colours (alpha left out) differ by at most tolerance in each
+// channel. An element's bitmap is premultiplied: a pixel of partial alpha
+// read back as straight colour may be a level or two off what was drawn.
+inline bool RgbNear(std::uint32_t argb, std::uint32_t rgb, int tolerance = 2) {
+  for (int shift : {0, 8, 16}) {
+    const int a = static_cast<int>((argb >> shift) & 0xFF);
+    const int b = static_cast<int>((rgb >> shift) & 0xFF);
+    if (a - b > tolerance || b - a > tolerance) return false;
+  }
+  return true;
+}
+
 // The alpha and colour of the most opaque pixel drawn.
 inline std::uint32_t MostOpaquePixel(GpBitmap* bitmap) {
   UINT width = 0;
