@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "skin/text/fonts.h"
 #include "skin/module/module_globals.h"
+#include "skin/text/fonts.h"
 
 std::string ElementFont::Family() const { return FontFamilyName(font_); }
 int ElementFont::Style() const { return FontStyleOf(font_); }

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "skin/paint/colour.h"
 #include "skin/element/element_messages.h"
+#include "skin/paint/colour.h"
 
 namespace {
 

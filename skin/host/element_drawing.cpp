@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "skin/element/element_messages.h"
-#include "skin/paint/paint_shapes.h"
-#include "skin/paint/surface_present.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host.h"
+#include "skin/paint/paint_shapes.h"
+#include "skin/paint/surface_present.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 // copied onto it; a layered window gets the whole back buffer at once.
 #include <windows.h>
 
+#include "skin/host/ui_host_records.h"
 #include "skin/platform/gdiplus_handles.h"
 #include "skin/platform/rect_f.h"
-#include "skin/host/ui_host_records.h"
 
 class UIElement;
 class UIHost;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "skin/host/element_drawing.h"
 #include "skin/element/element_messages.h"
+#include "skin/host/element_drawing.h"
 #include "skin/host/ui_host.h"
 
 void RepaintQueue::Init(HWND hostWindow, UIHost* owner) {

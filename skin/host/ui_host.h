@@ -41,15 +41,15 @@
 #include <vector>
 
 #include "runtime/bytes.h"
-#include "skin/paint/back_buffer.h"
-#include "skin/paint/image_loading.h"
-#include "skin/platform/platform.h"
-#include "skin/paint/surface.h"
-#include "skin/paint/surface_window_dc.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host_hooks.h"
 #include "skin/host/ui_host_owned.h"
 #include "skin/host/ui_host_records.h"
+#include "skin/paint/back_buffer.h"
+#include "skin/paint/image_loading.h"
+#include "skin/paint/surface.h"
+#include "skin/paint/surface_window_dc.h"
+#include "skin/platform/platform.h"
 
 class UIElement;
 class UILabel;

@@ -2,8 +2,8 @@
 // Values every part of the skinned window module shares. UIModuleInit sets
 // them once on the user-interface thread during program start-up; afterwards
 // they are only read. Nothing in the module works before start-up has run.
-#include "skin/platform/gdiplus_handles.h"
 #include "skin/paint/image_loading.h"
+#include "skin/platform/gdiplus_handles.h"
 
 // GDI+ start-up token. GDI+ stays started for the life of the process.
 extern ULONG_PTR GdiplusToken;

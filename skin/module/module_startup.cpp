@@ -3,10 +3,10 @@
 #include <windows.h>
 #include <winternl.h>
 
-#include "skin/text/fonts.h"
 #include "skin/module/module_globals.h"
 #include "skin/module/skin_pictures.h"
 #include "skin/module/ui_class.h"
+#include "skin/text/fonts.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // show and close animations make a temporary one per animation.
 #include <utility>
 
-#include "skin/platform/gdiplus_handles.h"
 #include "skin/paint/surface.h"
+#include "skin/platform/gdiplus_handles.h"
 
 class BackBuffer {
  public:

@@ -1,7 +1,7 @@
 #include "skin/paint/paint_colour.h"
 
-#include "skin/paint/colour.h"
 #include "skin/host/ui_host.h"
+#include "skin/paint/colour.h"
 #include "skin/platform/window_helpers.h"
 
 int SplitArgb(ARGB colour, ArgbParts& parts) {

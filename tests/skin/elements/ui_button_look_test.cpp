@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "skin/elements/ui_button_look.h"
 #include "skin/paint/colour.h"
 #include "skin/text/access_key.h"
-#include "skin/elements/ui_button_look.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "skin/paint/colour.h"
 #include "skin/element/element_messages.h"
-#include "skin/text/fonts.h"
-#include "skin/module/module_globals.h"
-#include "skin/paint/paint_shapes.h"
-#include "skin/host/ui_host.h"
 #include "skin/elements/ui_label.h"
+#include "skin/host/ui_host.h"
+#include "skin/module/module_globals.h"
+#include "skin/paint/colour.h"
+#include "skin/paint/paint_shapes.h"
+#include "skin/text/fonts.h"
 #include "tests/skin/support/element_pixels.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"

@@ -9,8 +9,8 @@
 
 #include "skin/host/element_drawing.h"
 #include "tests/skin/support/element_test_host.h"
-#include "tests/skin/support/test_canvas.h"
 #include "tests/skin/support/host_test_window.h"
+#include "tests/skin/support/test_canvas.h"
 
 namespace {
 

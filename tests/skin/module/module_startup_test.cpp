@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "skin/text/fonts.h"
 #include "skin/module/module_globals.h"
 #include "skin/module/module_startup.h"
 #include "skin/module/ui_class.h"
+#include "skin/text/fonts.h"
 #include "tests/skin/support/test_canvas.h"
 
 namespace {

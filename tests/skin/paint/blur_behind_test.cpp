@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "skin/paint/blur_behind.h"
 #include "skin/host/ui_host_records.h"
+#include "skin/paint/blur_behind.h"
 #include "tests/skin/support/host_test_window.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "skin/paint/image_loading.h"
 #include "skin/module/skin_pictures.h"
+#include "skin/paint/image_loading.h"
 #include "tests/skin/support/test_canvas.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // a rectangle, read from a host's background cache.
 #include <gtest/gtest.h>
 
-#include "skin/paint/paint_colour.h"
 #include "skin/host/ui_host.h"
+#include "skin/paint/paint_colour.h"
 #include "tests/skin/support/host_test_window.h"
 
 namespace {

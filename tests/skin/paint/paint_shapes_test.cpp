@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "skin/paint/paint_shapes.h"
-#include "tests/skin/support/test_canvas.h"
 #include "tests/skin/support/host_test_window.h"
+#include "tests/skin/support/test_canvas.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "skin/module/module_globals.h"
 #include "skin/paint/paint_text.h"
 #include "skin/text/text_measure.h"
-#include "tests/skin/support/test_canvas.h"
 #include "tests/skin/support/host_test_window.h"
+#include "tests/skin/support/test_canvas.h"
 
 namespace {
 

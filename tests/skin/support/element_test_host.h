@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "skin/platform/rect_f.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host.h"
+#include "skin/platform/rect_f.h"
 
 // One private message as the window received it. For UIM_INVALIDATE, rect is
 // the posted copy; for UIM_REPAINTRECTS, rect and secondRect are the old and

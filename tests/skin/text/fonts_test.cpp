@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/text/fonts.h"
 #include "skin/module/module_globals.h"
+#include "skin/text/fonts.h"
 #include "skin/text/text_conversion.h"
 
 namespace {
