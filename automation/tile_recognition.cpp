@@ -48,13 +48,28 @@ void AssignTileType(BoardAutomation& automation, int cellNumber, Bytes image) {
   cell.tileImage = std::move(image);
 }
 
+namespace {
+
+bool ShowsWholeBoard(const BitmapImage& snapshot) {
+  return BitmapDepth(snapshot) != -1 && snapshot.Width() >= kBoardRight && snapshot.Height() >= kBoardBottom;
+}
+
+}  // namespace
+
 void RecogniseBoard(BoardAutomation& automation) {
-  const bool haveSnapshot = BitmapDepth(automation.ScreenBitmap) != -1;
+  if (!ShowsWholeBoard(automation.ScreenBitmap)) {
+    for (int cellNumber = 1; cellNumber <= BoardModel::kCells; ++cellNumber) {
+      BoardCell& cell = automation.Board.Cell(cellNumber);
+      cell.typeId = 0;
+      cell.tileImage.clear();
+    }
+    return;
+  }
   for (int row = 1; row <= BoardModel::kRows; ++row) {
     for (int column = 1; column <= BoardModel::kColumns; ++column) {
       const int cellNumber = BoardModel::CellNumber(column, row);
       Bytes image = TileImage(automation, column, row);
-      if (!haveSnapshot || BytesEqual(image, automation.EmptyTileImage)) {
+      if (BytesEqual(image, automation.EmptyTileImage)) {
         BoardCell& cell = automation.Board.Cell(cellNumber);
         cell.typeId = 0;
         cell.tileImage = std::move(image);

@@ -16,6 +16,10 @@ constexpr int kCellPitchX = 31;
 constexpr int kCellPitchY = 35;
 constexpr int kFirstCellX = 14;
 constexpr int kFirstCellY = 185;
+// Where the last cell's block ends (exclusive): a snapshot smaller than this
+// does not show the whole board.
+constexpr int kBoardRight = kFirstCellX + (BoardModel::kColumns - 1) * kCellPitchX + kTileWidth;  // 598
+constexpr int kBoardBottom = kFirstCellY + (BoardModel::kRows - 1) * kCellPitchY + kTileHeight;  // 565
 
 // A uniform cell compresses to about 64 bytes, a tile picture to hundreds:
 // the first cell image of the run below this size becomes the reference.
@@ -35,7 +39,10 @@ Bytes TileImage(BoardAutomation& automation, int column, int row);
 void AssignTileType(BoardAutomation& automation, int cellNumber, Bytes image);
 
 // Rewrites all 209 cells from ScreenBitmap, in increasing cell number.
-// Without a snapshot image (no game window, or a handle that is no longer a
-// window) every cell is empty, whether or not a reference exists: the
-// placeholder images of a missing snapshot are no picture of any board.
+// When ScreenBitmap does not show the whole board (no snapshot: no game
+// window or a handle that is no longer a window; or one smaller than
+// kBoardRight x kBoardBottom, such as a minimised window) every cell is empty
+// with an empty image, whether or not a reference exists, and the reference
+// is left as it is: cells cut from outside the snapshot would read black,
+// all of one kind, and the run would click at cells the game does not show.
 void RecogniseBoard(BoardAutomation& automation);

@@ -20,8 +20,13 @@ void TimerUnit::SetPeriod(int milliseconds) {
   const PeriodChange change = DecidePeriodChange(period_, milliseconds);
   if (change.stop && Handle() != nullptr) KillTimer(Handle(), kTimerId);
   period_ = change.period;
-  if (change.start && Handle() != nullptr) {
-    if (SetTimer(Handle(), kTimerId, static_cast<UINT>(period_), nullptr) != 0) ++startCount_;
+  if (!change.start) return;
+  if (Handle() != nullptr && SetTimer(Handle(), kTimerId, static_cast<UINT>(period_), nullptr) != 0) {
+    ++startCount_;
+  } else {
+    // No system timer behind the period: it stays stopped, so that a later
+    // start is not taken for a write of the same period and can try again.
+    period_ = 0;
   }
 }
 

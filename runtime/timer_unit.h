@@ -1,7 +1,9 @@
 #pragma once
 // The form's timer unit: calls its periodic handler on the user-interface
 // thread, from a system timer of a hidden window it owns, at the period last
-// written. Period writes follow the rules of DecidePeriodChange. Windows only.
+// written. Period writes follow the rules of DecidePeriodChange; a start
+// whose system timer cannot be made (no window, SetTimer refused) leaves the
+// period at 0. Windows only.
 #include <functional>
 
 #include "runtime/owned_window.h"

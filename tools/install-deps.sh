@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the demo need.
+# Installs every Debian package the build, the tests and the demo need, then
+# makes sure 32-bit programs run: where the kernel refuses them, Wine's
+# win32 side runs emulated (setup-i386-emulation.sh; FORCE_I386_EMULATION=1
+# sets that up even where they run natively).
 # Idempotent and non-interactive: packages already present are skipped.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -31,9 +35,10 @@ done
 
 if [ "${#missing[@]}" -eq 0 ]; then
   echo "install-deps: all packages present"
-  exit 0
+else
+  echo "install-deps: installing ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "install-deps: installing ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" env FORCE_I386_EMULATION="${FORCE_I386_EMULATION:-0}" bash "$here/setup-i386-emulation.sh"

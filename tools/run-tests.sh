@@ -7,6 +7,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_ROOT:-$root/build}
 jobs=$(nproc)
 
+# First in the log: a Wine failure reads differently when 32-bit programs
+# run emulated (or not at all) on this machine.
+# shellcheck source=tools/i386-programs.sh
+source "$root/tools/i386-programs.sh"
+echo "run-tests: $(describe_i386_programs)"
+
 set -e
 cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON >/dev/null
 cmake --build "$build/native" -j "$jobs"

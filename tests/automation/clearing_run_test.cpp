@@ -87,12 +87,19 @@ TEST(OnHotkeyFeedback, HomeDuringARunReplacesTheBoardModel) {
   EXPECT_EQ(2, automation->TileTypeCount);
 }
 
-TEST(OnHotkeyFeedback, NoGameWindowLeavesNothingToClear) {
+TEST(OnHotkeyFeedback, NoBoardToSeeLeavesNothingToClear) {
+  constexpr WindowHandle kMinimised = 0x30086;
   struct Case {
     const char* name;
     bool earlierCapture;
+    WindowHandle window;  // what the lookup finds at this Home press
+    Bytes snapshot;       // and its snapshot
   };
-  const Case cases[] = {{"first Home without a game", false}, {"game gone after an earlier capture", true}};
+  const Case cases[] = {
+      {"first Home without a game", false, kNoWindow, {}},
+      {"game gone after an earlier capture", true, kNoWindow, {}},
+      {"game minimised after an earlier capture", true, kMinimised, SyntheticWindow(kBackground, 160, 28).Snapshot()},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto automation = std::make_unique<BoardAutomation>();
@@ -105,13 +112,14 @@ TEST(OnHotkeyFeedback, NoGameWindowLeavesNothingToClear) {
       OnHotkeyFeedback(*automation, desktop, timer, kHotkey, 0);
       ASSERT_FALSE(automation->EmptyTileImage.empty());
       desktop.snapshots.clear();
-      desktop.gameWindow = kNoWindow;
     }
+    desktop.gameWindow = c.window;
+    if (!c.snapshot.empty()) desktop.snapshots[c.window] = c.snapshot;
 
     OnHotkeyFeedback(*automation, desktop, timer, kHotkey, 0);
 
-    EXPECT_EQ(kNoWindow, automation->GameWindow);
-    EXPECT_EQ(kNoWindow, desktop.snapshotRequests.back());
+    EXPECT_EQ(c.window, automation->GameWindow);
+    EXPECT_EQ(c.window, desktop.snapshotRequests.back());
     EXPECT_EQ(0, automation->TileTypeCount);
     for (int k = 1; k <= BoardModel::kCells; ++k) EXPECT_EQ(0, automation->Board.Cell(k).typeId) << "cell " << k;
 

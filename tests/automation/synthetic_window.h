@@ -7,7 +7,7 @@
 #include "runtime/bitmap_image.h"
 #include "runtime/bytes.h"
 
-// Big enough for every cell: the last one ends at (601, 564).
+// Big enough for every cell: the last one's last pixel is (597, 564).
 constexpr int kFullWidth = 620;
 constexpr int kFullHeight = 580;
 
@@ -45,7 +45,12 @@ class SyntheticWindow {
   }
 
   SyntheticWindow& CellPixel(int column, int row, int x, int y, std::uint32_t colour) {
-    BitmapSetPixel(image_, CellLeft(column) + x, CellTop(row) + y, colour);
+    return Pixel(CellLeft(column) + x, CellTop(row) + y, colour);
+  }
+
+  // A pixel at a window position, x and y from the top-left corner.
+  SyntheticWindow& Pixel(int x, int y, std::uint32_t colour) {
+    BitmapSetPixel(image_, x, y, colour);
     return *this;
   }
 

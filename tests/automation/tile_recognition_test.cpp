@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,28 @@ std::uint32_t Read32(const Bytes& b, std::size_t at) {
 std::uint32_t TileImagePixel(const Bytes& image, int x, int y) {
   const std::size_t at = 54 + static_cast<std::size_t>(kTileHeight - 1 - y) * 80 + 3 * x;
   return static_cast<std::uint32_t>(image[at]) << 16 | image[at + 1] << 8 | image[at + 2];
+}
+
+// An earlier capture of a full board of tiles, with one empty cell when the
+// reference is to be set; gives the reference it leaves.
+Bytes CaptureFullBoard(BoardAutomation& automation, bool withEmptyCell) {
+  SyntheticWindow earlier(kBackground);
+  for (int row = 1; row <= BoardModel::kRows; ++row)
+    for (int column = 1; column <= BoardModel::kColumns; ++column) earlier.Tile(column, row, column + row);
+  if (withEmptyCell) earlier.Uniform(19, 11, kBackground);
+  Recognise(automation, earlier.Snapshot());
+  return automation.EmptyTileImage;
+}
+
+// What a capture that saw no board leaves: every cell empty without an
+// image, no tile type, the reference as it was.
+void ExpectNoBoard(const BoardAutomation& automation, const Bytes& reference) {
+  EXPECT_EQ(0, automation.TileTypeCount);
+  EXPECT_TRUE(BytesEqual(reference, automation.EmptyTileImage)) << "the reference is left as it was";
+  for (int k = 1; k <= BoardModel::kCells; ++k) {
+    EXPECT_EQ(0, automation.Board.Cell(k).typeId) << "cell " << k;
+    EXPECT_TRUE(automation.Board.Cell(k).tileImage.empty()) << "cell " << k;
+  }
 }
 
 struct PaintedCell {
@@ -182,57 +205,95 @@ TEST(RecogniseBoard, MissingSnapshotLeavesEveryCellEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto automation = std::make_unique<BoardAutomation>();
-    // An earlier capture of a full board of tiles, with one empty cell when
-    // the reference is to be set.
-    SyntheticWindow earlier(kBackground);
-    for (int row = 1; row <= BoardModel::kRows; ++row)
-      for (int column = 1; column <= BoardModel::kColumns; ++column) earlier.Tile(column, row, column + row);
-    if (c.referenceSetEarlier) earlier.Uniform(19, 11, kBackground);
-    Recognise(*automation, earlier.Snapshot());
-    const Bytes reference = automation->EmptyTileImage;
+    const Bytes reference = CaptureFullBoard(*automation, c.referenceSetEarlier);
     ASSERT_EQ(c.referenceSetEarlier, !reference.empty());
     ASSERT_NE(0, automation->Board.At(1, 1).typeId);
 
     Recognise(*automation, c.snapshot);
     EXPECT_EQ(-1, BitmapDepth(automation->ScreenBitmap));
-    EXPECT_EQ(0, automation->TileTypeCount);
-    EXPECT_TRUE(BytesEqual(reference, automation->EmptyTileImage));
-    for (int k = 1; k <= BoardModel::kCells; ++k) {
-      EXPECT_EQ(0, automation->Board.Cell(k).typeId) << "cell " << k;
-      EXPECT_TRUE(automation->Board.Cell(k).tileImage.empty()) << "cell " << k;
-    }
+    ExpectNoBoard(*automation, reference);
   }
 }
 
-TEST(RecogniseBoard, CellsOutsideASmallWindowReadBlack) {
-  // 300 x 300: column 10 keeps its first 7 pixel columns, row 4 its first
-  // 10 pixel rows; column 11 and row 5 on are wholly outside.
-  auto automation = std::make_unique<BoardAutomation>();
-  Recognise(*automation, SyntheticWindow(kBackground, 300, 300).Snapshot());
+// A snapshot that does not hold the whole board (a minimised window, one
+// shrunk by the user) shows no board: every cell is empty, as without a
+// snapshot. Cut from it, the cells outside would read black, all of one kind,
+// and the run would click at cells the game does not show.
+TEST(RecogniseBoard, SnapshotWithoutTheWholeBoardLeavesEveryCellEmpty) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    bool referenceSetEarlier;
+  };
+  const Case cases[] = {
+      {"minimised window, no reference yet", 160, 28, false},
+      {"minimised window after an earlier capture", 160, 28, true},
+      {"most of the board", 300, 300, true},
+      {"one pixel column short", 597, 565, true},
+      {"one pixel row short", 598, 564, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto automation = std::make_unique<BoardAutomation>();
+    const Bytes reference = CaptureFullBoard(*automation, c.referenceSetEarlier);
+    ASSERT_EQ(c.referenceSetEarlier, !reference.empty());
 
-  struct Expectation {
+    // The part it shows: tiles, and a cell of a uniform colour that would
+    // make a reference.
+    Recognise(*automation, SyntheticWindow(kOtherUniform, c.width, c.height).Tile(1, 1, 2).Snapshot());
+    EXPECT_EQ(c.width, automation->ScreenBitmap.Width()) << "the snapshot is kept";
+    ExpectNoBoard(*automation, reference);
+  }
+}
+
+TEST(RecogniseBoard, SnapshotOfExactlyTheBoardAreaIsRecognised) {
+  auto automation = std::make_unique<BoardAutomation>();
+  Recognise(*automation, SyntheticWindow(kBackground, 598, 565).Tile(1, 1, 3).Tile(19, 11, 3).Snapshot());
+  EXPECT_EQ(1, automation->Board.At(1, 1).typeId);
+  EXPECT_EQ(1, automation->Board.At(19, 11).typeId);
+  EXPECT_EQ(0, automation->Board.At(18, 11).typeId);
+  EXPECT_EQ(1, automation->TileTypeCount);
+}
+
+// The capture geometry pinned to window pixels: marks drawn at fixed points
+// of the snapshot must land on fixed pixels of fixed cells, so a board origin,
+// pitch or cell size that moves by a pixel fails here.
+TEST(TileImage, CutsEachCellFromItsWindowPixels) {
+  struct Mark {
+    int windowX;
+    int windowY;
     int column;
     int row;
-    int typeId;
+    int tileX;
+    int tileY;
   };
-  const Expectation expectations[] = {
-      {1, 1, 0}, {9, 3, 0},                 // inside: the reference's colour
-      {10, 1, 1}, {10, 3, 1},               // right edge cut off
-      {11, 1, 2}, {19, 3, 2}, {1, 5, 2}, {19, 11, 2},  // wholly black
-      {1, 4, 3}, {9, 4, 3},                 // bottom edge cut off
-      {10, 4, 4},                           // both cut off
+  const Mark marks[] = {
+      {14, 185, 1, 1, 0, 0},       // the first cell's first pixel
+      {39, 214, 1, 1, 25, 29},     // its last pixel
+      {45, 220, 2, 2, 0, 0},       // one pitch (31, 35) further
+      {572, 535, 19, 11, 0, 0},    // the last cell's first pixel
+      {597, 564, 19, 11, 25, 29},  // its last pixel
   };
-  for (const Expectation& e : expectations) {
-    EXPECT_EQ(e.typeId, automation->Board.At(e.column, e.row).typeId) << e.column << "," << e.row;
-  }
-  EXPECT_EQ(4, automation->TileTypeCount);
+  const auto markColour = [](std::size_t i) { return static_cast<std::uint32_t>(0x00102030 + 0x00111111 * i); };
+  SyntheticWindow window(kBackground, 598, 565);
+  for (std::size_t i = 0; i < std::size(marks); ++i) window.Pixel(marks[i].windowX, marks[i].windowY, markColour(i));
+  auto automation = std::make_unique<BoardAutomation>();
+  ASSERT_TRUE(BitmapLoad(automation->ScreenBitmap, window.Snapshot()));
 
-  const Bytes& cut = automation->Board.At(10, 4).tileImage;
-  ASSERT_EQ(2454u, cut.size());
-  for (int y = 0; y < kTileHeight; ++y) {
-    for (int x = 0; x < kTileWidth; ++x) {
-      const bool inside = CellLeft(10) + x < 300 && CellTop(4) + y < 300;
-      ASSERT_EQ(inside ? kBackground : 0u, TileImagePixel(cut, x, y)) << x << "," << y;
+  for (const Mark& cell : marks) {
+    SCOPED_TRACE("cell " + std::to_string(cell.column) + "," + std::to_string(cell.row));
+    const Bytes image = TileImage(*automation, cell.column, cell.row);
+    ASSERT_EQ(2454u, image.size());
+    for (int y = 0; y < kTileHeight; ++y) {
+      for (int x = 0; x < kTileWidth; ++x) {
+        std::uint32_t expected = kBackground;
+        for (std::size_t i = 0; i < std::size(marks); ++i) {
+          const Mark& m = marks[i];
+          if (m.column == cell.column && m.row == cell.row && m.tileX == x && m.tileY == y) expected = markColour(i);
+        }
+        ASSERT_EQ(expected, TileImagePixel(image, x, y)) << "tile pixel " << x << "," << y;
+      }
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/desktop_game_window.h"
 #include "automation/window_match.h"
 #include "test_windows.h"
 
@@ -90,6 +91,22 @@ TEST(FindTopWindow, FirstInZOrderWinsHiddenWindowsIncluded) {
   EXPECT_FALSE(listed(hidden.get()));
   EXPECT_TRUE(listed(lower.get()));
   EXPECT_TRUE(listed(upper.get()));
+}
+
+// The game window as the run finds it: the fragment is written out here, not
+// taken from the code's constant. A title that lacks the fragment's last
+// character is no game window, even first in Z order.
+TEST(DesktopGameWindow, FindsTheFirstWindowWhoseTitleHoldsTheFragment) {
+  ScopedWindow game = MakeTopWindow("棋牌 连连看角色 " + Token(), false);
+  ScopedWindow almost = MakeTopWindow("连连看角 " + Token(), false);
+  ASSERT_TRUE(game && almost);
+  RaiseToTop(game.get());
+  RaiseToTop(almost.get());
+
+  DesktopGameWindow desktop;
+  EXPECT_EQ(FromHwnd(game.get()), desktop.FindGameWindow());
+  game.reset();
+  EXPECT_NE(FromHwnd(almost.get()), desktop.FindGameWindow());
 }
 
 TEST(FindTopWindow, ProcessAndClassCriteria) {

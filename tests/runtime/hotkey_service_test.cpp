@@ -102,7 +102,7 @@ FirstRegistration* const kFirstRegistration =
 
 TEST(RegisterGlobalHotkey, HomeGetsTheFirstIdAndFeedbackPrecedesTheReceiver) {
   const int id = kFirstRegistration->Id();
-  ASSERT_EQ(kFirstHotkeyId, id);
+  ASSERT_EQ(33001, id);
   const HWND receiver = kFirstRegistration->Receiver();
   Log& log = kFirstRegistration->Received();
   // Only the last registration's target is notified, and other tests may
@@ -131,7 +131,7 @@ TEST(RegisterGlobalHotkey, IdsRiseByOneAndRefusalsGiveZero) {
   ReceivingWindow receiver("main", log);
   FeedbackWindow label = MakeFeedback("label", log);
   const int first = RegisterGlobalHotkey(receiver.Handle(), label.Handle(), kHotkeyCtrl | kHotkeyAlt, VK_F13);
-  ASSERT_GT(first, kFirstHotkeyId - 1);
+  ASSERT_GE(first, 33001);
   // The same key and modifiers again: the system refuses, no id is used up.
   EXPECT_EQ(0, RegisterGlobalHotkey(receiver.Handle(), label.Handle(), kHotkeyCtrl | kHotkeyAlt, VK_F13));
   EXPECT_EQ(first + 1, RegisterGlobalHotkey(receiver.Handle(), label.Handle(), kHotkeyCtrl | kHotkeyAlt, VK_F14));

@@ -32,6 +32,31 @@ TEST(TimerUnit, WritesApplyTheRulesToTheSystemTimer) {
   }
 }
 
+// A start that gets no system timer (here the unit's window is destroyed
+// from outside, as when it could not be made) leaves the period at 0: were
+// it kept, every later start would count as the same period and no run
+// could ever start again.
+TEST(TimerUnit, StartWithoutASystemTimerLeavesThePeriodAtZero) {
+  int ticks = 0;
+  TimerUnit timer([&] { ++ticks; });
+  timer.SetPeriod(1);
+  ASSERT_EQ(1, timer.StartCount());
+
+  const HWND window = FindWindowExA(HWND_MESSAGE, nullptr, "RuntimeTimerUnit", nullptr);
+  ASSERT_NE(nullptr, window);
+  ASSERT_EQ(nullptr, FindWindowExA(HWND_MESSAGE, window, "RuntimeTimerUnit", nullptr)) << "another timer unit lives";
+  ASSERT_TRUE(DestroyWindow(window));
+
+  for (const int write : {5, 5, 1}) {
+    SCOPED_TRACE(write);
+    timer.SetPeriod(write);
+    EXPECT_EQ(0, timer.Period());
+    EXPECT_EQ(1, timer.StartCount());
+  }
+  PumpFor(kQuietSpanMs);
+  EXPECT_EQ(0, ticks);
+}
+
 TEST(TimerUnit, TicksRunTheHandlerAndTheSamePeriodKeepsThemGoing) {
   int ticks = 0;
   TimerUnit timer([&] { ++ticks; });
