@@ -3,16 +3,22 @@
 // and what a deleted element leaves behind (nothing that points at it).
 #include "skin/element/ui_element.h"
 
+#include <new>
+
 #include "skin/element/element_ids.h"
 #include "skin/element/element_list.h"
 #include "skin/host/ui_host.h"
 
 namespace {
 
-// The ids of the elements alive now, in the whole module.
+// The ids of the elements alive now, in the whole module. Made on first
+// use in static storage and never destroyed: an element that is itself a
+// global may be deleted after the function statics have gone, and must
+// still find it.
 LiveIds<UIElement>& LiveElements() {
-  static LiveIds<UIElement> live;
-  return live;
+  alignas(LiveIds<UIElement>) static unsigned char storage[sizeof(LiveIds<UIElement>)];
+  static LiveIds<UIElement>* const live = new (storage) LiveIds<UIElement>();
+  return *live;
 }
 
 }  // namespace
