@@ -78,9 +78,11 @@ Ending RunProbe(const std::string& way, int code) {
   PumpUntil(
       [&] {
         if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) return true;
+        // The box is answered once its text is there: it can be found
+        // while it is still being made.
         if (HWND box = FindErrorBox(process.dwProcessId)) {
           ending.errorBoxText = BoxText(box);
-          PostMessageA(box, WM_COMMAND, IDOK, 0);
+          if (!ending.errorBoxText.empty()) PostMessageA(box, WM_COMMAND, IDOK, 0);
         }
         return false;
       },
@@ -106,6 +108,11 @@ TEST(ProgramEnd, ReleaseRunsOnceThenShutdownThenExitWithTheCode) {
       {"return", 5, 5, "entry\nrelease\nshutdown\n"},
       {"quit", 3, 3, "entry\nrelease\nshutdown\n"},
       {"end", 0, 0, "entry\nrelease\nshutdown\n"},
+      // Through the main form: closed, the session ending, or may-close
+      // ending the program as the utility's handler does.
+      {"close-window", 6, 6, "entry\nmay-close\nrelease\nshutdown\n"},
+      {"end-session", 6, 0, "entry\nmay-close\nrelease\nshutdown\n"},
+      {"end-in-may-close", 8, 8, "entry\nmay-close\nrelease\nshutdown\n"},
       // Ending again from inside the release: no second release, the new
       // code, no shutdown of what the first end had not reached.
       {"end-in-release", 4, 5, "entry\nrelease\n"},
@@ -132,7 +139,7 @@ TEST(ProgramEnd, FatalErrorsShowTheErrorBoxAndExitWithMinusOne) {
     SCOPED_TRACE(c.way);
     const Ending ending = RunProbe(c.way, 0);
     EXPECT_EQ(static_cast<DWORD>(-1), ending.exitCode);
-    EXPECT_NE(std::string::npos, ending.errorBoxText.find(c.inText)) << ending.errorBoxText;
+    EXPECT_NE(std::string::npos, ending.errorBoxText.find(c.inText)) << "[" << ending.errorBoxText << "]";
     // No release after a programming error.
     EXPECT_EQ("entry\n", ending.report);
   }

@@ -11,6 +11,7 @@
 
 #include "automation/board.h"
 #include "runtime/fatal_error.h"
+#include "runtime/form.h"
 #include "runtime/message_loop.h"
 #include "runtime/program.h"
 
@@ -45,6 +46,27 @@ int ProbeEntry() {
     board.Cell(BoardModel::kCells + 1).typeId = 1;
   }
   if (gWay == "throw") throw 42;
+  // Ways through a loaded form: closing it (may-close lets it), the end of
+  // the session, and may-close ending the program itself.
+  if (gWay == "close-window" || gWay == "end-session" || gWay == "end-in-may-close") {
+    static Form form;
+    FormDescription description;
+    description.place = ControlRect{10, 10, 200, 100};
+    FormEvents events;
+    events.mayClose = [] {
+      Report("may-close");
+      if (gWay == "end-in-may-close") EndProgram(gCode);
+      return true;
+    };
+    form.Load(description, events);
+    if (gWay == "end-session") {
+      if (SendMessageA(form.Handle(), WM_QUERYENDSESSION, 0, 0)) SendMessageA(form.Handle(), WM_ENDSESSION, TRUE, 0);
+    } else {
+      PostMessageA(form.Handle(), WM_CLOSE, 0, 0);
+    }
+    RunMessageLoop();
+    return gCode;
+  }
   return gCode;  // "return"
 }
 
