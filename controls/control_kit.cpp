@@ -1,12 +1,17 @@
 #include "controls/control_kit.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/text_lines.h"
 
 namespace {
 
-const ControlKit* gCurrentKit = nullptr;
+// Kits alive, oldest first: the newest one serves.
+std::vector<const ControlKit*>& LiveKits() {
+  static std::vector<const ControlKit*> kits;
+  return kits;
+}
 
 constexpr float kFontPixels = 12;
 
@@ -28,16 +33,17 @@ ControlKit::ControlKit() {
   Gdiplus::GdiplusStartupInput input;
   if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
   if (token_ != 0) font_ = MakeFont();
-  gCurrentKit = this;
+  LiveKits().push_back(this);
 }
 
 ControlKit::~ControlKit() {
-  if (gCurrentKit == this) gCurrentKit = nullptr;
+  auto& kits = LiveKits();
+  kits.erase(std::remove(kits.begin(), kits.end(), this), kits.end());
   font_.reset();
   if (token_ != 0) Gdiplus::GdiplusShutdown(token_);
 }
 
-const ControlKit* ControlKit::Current() { return gCurrentKit; }
+const ControlKit* ControlKit::Current() { return LiveKits().empty() ? nullptr : LiveKits().back(); }
 
 std::wstring WideText(const std::string& text) {
   if (text.empty()) return std::wstring();

@@ -15,7 +15,8 @@ class ControlKit {
 
   bool Started() const { return token_ != 0; }
 
-  // The kit that lives now, or null.
+  // The newest kit alive, or null. Kits may overlap (a form holds its own
+  // while a test program holds another).
   static const ControlKit* Current();
 
   // "宋体" at 12 pixels, or GDI+'s generic sans-serif face where it is

@@ -281,6 +281,17 @@ TEST(PictureBox, ItsOwnTimerRunsOnTheWindowThread) {
   EXPECT_EQ(1, box.Frames().Current());
 }
 
+TEST(ControlKit, AnOverlappingKitLeavesTheOlderOneServing) {
+  const ControlKit* before = ControlKit::Current();
+  ASSERT_NE(nullptr, before);
+  {
+    ControlKit inner;
+    EXPECT_EQ(&inner, ControlKit::Current());
+  }
+  EXPECT_EQ(before, ControlKit::Current());
+  ASSERT_NE(nullptr, ControlKit::Current()->Font());
+}
+
 // ---------------------------------------------------------------- window skin
 
 // A small icon of one colour.
