@@ -96,7 +96,7 @@ void RedrawAtAlpha(GpGraphics* graphics, const DibSurface& surface, int alpha) {
   const BitmapPtr copy(copied);
   if (!copy) return;
   GdipGraphicsClear(graphics, 0);
-  DrawImageAlpha(graphics, reinterpret_cast<GpImage*>(copy.get()),
+  DrawImageAlpha(graphics, copy.get(),
                  RectF{0, 0, static_cast<float>(w), static_cast<float>(h)}, alpha);
 }
 
@@ -109,7 +109,7 @@ void DrawWindowIcon(HWND window, HDC dc) {
 void DrawElementImages(UIElement* first, GpGraphics* graphics) {
   for (UIElement* e = first; e != nullptr; e = e->nextSibling) {
     if (e->visible != 1) continue;
-    DrawImageAlpha(graphics, reinterpret_cast<GpImage*>(e->bitmap.get()), e->rect, e->maxAlpha);
+    DrawImageAlpha(graphics, e->bitmap.get(), e->rect, e->maxAlpha);
     if (e->firstChild != nullptr) DrawElementImages(e->firstChild, graphics);
   }
 }
