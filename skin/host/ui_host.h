@@ -234,8 +234,9 @@ class UIHost {
   // The skin: set by attach and the host's property setters, read by the
   // skin painter; `skinColour` also by the push button.
   HWND skinSource = nullptr;        // a hosted window whose host lends its skin; null = none
-  // The host's own background image with the memory behind it; empty while
-  // a skin source lends its image (the painter then draws the lender's).
+  // The host's own background image with the memory behind it. While a
+  // skin source lends its image the painter draws the lender's instead,
+  // looked up at every paint (SkinLender), and never keeps a pointer to it.
   LoadedImage skinImage;
   COLORREF skinColour = 0;          // average colour of the image, or the colour given
   std::uint32_t frameFlags = 0;     // FRAME_* caption parts
