@@ -15,15 +15,17 @@ bool IsCjk(wchar_t c) {
 
 // No line starts with one of these.
 bool IsClosing(wchar_t c) {
-  static const wchar_t kClosing[] = L"!),.:;?]}%"
-                                    L"\x3001\x3002\xFF0C\xFF0E\xFF1A\xFF1B\xFF1F\xFF01\xFF09\xFF3D\xFF5D"
-                                    L"\x3015\x3009\x300B\x300D\x300F\x3011\x3017\x3019\x301B\x2019\x201D\x2026";
+  static const wchar_t kClosing[] =
+      L"!),.:;?]}%"
+      L"\x3001\x3002\xFF0C\xFF0E\xFF1A\xFF1B\xFF1F\xFF01\xFF09\xFF3D\xFF5D"
+      L"\x3015\x3009\x300B\x300D\x300F\x3011\x3017\x3019\x301B\x2019\x201D\x2026";
   return c != 0 && std::wcschr(kClosing, c) != nullptr;
 }
 
 // No line ends with one of these.
 bool IsOpening(wchar_t c) {
-  static const wchar_t kOpening[] = L"([{\xFF08\xFF3B\xFF5B\x3014\x3008\x300A\x300C\x300E\x3010\x3016\x3018\x301A\x2018\x201C";
+  static const wchar_t kOpening[] =
+      L"([{\xFF08\xFF3B\xFF5B\x3014\x3008\x300A\x300C\x300E\x3010\x3016\x3018\x301A\x2018\x201C";
   return c != 0 && std::wcschr(kOpening, c) != nullptr;
 }
 

@@ -42,9 +42,10 @@ TEST(MainWindowTexts, AreTheGbkBytesOfTheTexts) {
        "\xb9\xa4\xbe\xdf\xcb\xb5\xc3\xf7\xa3\xba"},  // "工具说明："
       {"operating instructions", OperatingInstructions(), 818, 0xe2e47fe60adad3f5ull,
        "\xb2\xd9\xd7\xf7\xcb\xb5\xc3\xf7\xa3\xba"},  // "操作说明："
-      {"closing question", kClosingQuestion, 37, 0, "\xc8\xe7\xb9\xfb\xd3\xd0\xca\xb2\xc3\xb4\xd2\xc9\xce\xca\xbb\xf2"
-                                                  "\xd5\xdf\x42\x55\x47\xca\xc7\xb7\xf1\xcf\xf2\xd7\xf7\xd5\xdf\xb7"
-                                                  "\xb4\xc0\xa1\xa3\xbf"},
+      {"closing question", kClosingQuestion, 37, 0,
+       "\xc8\xe7\xb9\xfb\xd3\xd0\xca\xb2\xc3\xb4\xd2\xc9\xce\xca\xbb\xf2"
+       "\xd5\xdf\x42\x55\x47\xca\xc7\xb7\xf1\xcf\xf2\xd7\xf7\xd5\xdf\xb7"
+       "\xb4\xc0\xa1\xa3\xbf"},
       {"closing caption", kClosingCaption, 28, 0,
        "\x53\x65\x6e\x64\x72\x61\x67\x7a\x73\x20\x5b\x6b\x76\x70\x37\x37\x33\x31\x5d\x20\xd3\xd1\xc7\xe9\xcc\xe1"
        "\xca\xbe"},
@@ -69,7 +70,7 @@ TEST(MainWindowTexts, TheNoticeHasTwoCrLfLinesAndOneEndedByALoneLf) {
   const std::string notice = NoticeText();
   const std::vector<std::string> lines = SplitAt(notice, "\r\n");
   ASSERT_EQ(3u, lines.size());
-  EXPECT_EQ(" \xa1\xa4   ", StartOf(lines[0], 6));  // a space, "·", three spaces
+  EXPECT_EQ(" \xa1\xa4   ", StartOf(lines[0], 6));     // a space, "·", three spaces
   EXPECT_EQ(" \xa1\xa4  \xbd", StartOf(lines[1], 6));  // a space, "·", two spaces, "进"
   EXPECT_EQ("After entering the game press the \"Home button\" can experience the full screen\n", lines[2]);
   EXPECT_EQ(3, std::count(notice.begin(), notice.end(), '\n'));
