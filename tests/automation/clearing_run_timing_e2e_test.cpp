@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,14 +157,38 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Polls the report file as fast as it can be read, pumping this thread's
-// messages meanwhile; the time at which it first shows `removals`.
+// When the game's report first showed `removals`. The report is not read
+// while the game may still write it: a reader holding the file open can
+// make the game's replacement of it wait, which would slow the very thing
+// being timed. Its size is watched instead (every removal makes the report
+// longer: a pair line of at least 8 bytes against at most 2 bytes fewer on
+// the board), each size with the time it first appeared; once the size has
+// held still for a while the report is read, and the time of its size is
+// the answer.
 std::optional<double> TimeOfRemovals(const GameProcess& game, std::size_t removals, std::chrono::milliseconds timeout) {
-  const double deadline = NowMs() + static_cast<double>(timeout.count());
+  constexpr double kQuietMs = 200;
+  std::map<std::uint64_t, double> firstSeen;
+  std::uint64_t lastSize = ~std::uint64_t{0};
+  double lastChange = NowMs();
+  const double deadline = lastChange + static_cast<double>(timeout.count());
   while (NowMs() < deadline) {
-    const std::optional<GameReport> report = game.Report();
-    const double seen = NowMs();
-    if (report && report->removed.size() >= removals) return seen;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetFileAttributesExA(game.ReportPath().c_str(), GetFileExInfoStandard, &data)) {
+      const std::uint64_t size = static_cast<std::uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+      const double now = NowMs();
+      if (size != lastSize) {
+        firstSeen.emplace(size, now);
+        lastSize = size;
+        lastChange = now;
+      }
+    }
+    if (NowMs() - lastChange > kQuietMs) {
+      const std::optional<std::string> text = ReadSharedFile(game.ReportPath());
+      const std::optional<GameReport> report = text ? ParseGameReport(*text) : std::nullopt;
+      const auto seen = text ? firstSeen.find(text->size()) : firstSeen.end();
+      if (report && report->removed.size() >= removals && seen != firstSeen.end()) return seen->second;
+      lastChange = NowMs();
+    }
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
   }
