@@ -203,6 +203,7 @@ TEST(PopupMenu, RoutinesAreCalledWhileSeparatorsAndDisabledItemsDoNothing) {
         seen = menus[0];
         const auto items = ItemsOf(seen);
         EXPECT_EQ(items[2]->disabled, 1);
+        EXPECT_EQ(items[2]->maxAlpha, 242) << "drawn dimmed";
         ClickItem(seen, items[1]);
         ClickItem(seen, items[2]);
         PostKey(seen, 'D');
@@ -331,6 +332,74 @@ TEST(PopupMenu, HoverOpensTheSubmenuBesideItsItemAndHoveringAnotherItemClosesIt)
         EXPECT_EQ(HostOfWindow(rootWindow)->focus, nullptr);
         EXPECT_EQ(static_cast<const MenuItemElement*>(ItemsOf(rootWindow)[0])->state, MENU_ITEM_PLAIN);
         PostKey(rootWindow, VK_ESCAPE);
+        return true;
+      },
+  });
+  chain.root.OpenAt(owner.get(), 100, 120);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(MenuWindows().empty());
+  EXPECT_TRUE(owner.commands.empty());
+}
+
+TEST(PopupMenu, WithTheCursorBackOverTheOpenSubmenuItsItemTakesTheHighlightAgain) {
+  MenuOwner owner;
+  MenuChain chain;
+  HWND rootWindow = nullptr;
+  HWND subWindow = nullptr;
+  TimerScript script({
+      [&] {
+        const auto menus = MenuWindows();
+        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
+        rootWindow = menus[0];
+        ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
+        return true;
+      },
+      [&] {
+        const auto menus = MenuWindows();
+        if (menus.size() != 2) return false;
+        subWindow = menus[0] == rootWindow ? menus[1] : menus[0];
+        if (!IsWindowVisible(subWindow)) return false;
+        // Passing over the other item takes the highlight from the opener;
+        // by the time that item's timer fires the cursor is on the submenu.
+        HoverItem(rootWindow, ItemsOf(rootWindow)[1]);
+        const RECT sub = WindowRectOf(subWindow);
+        SetCursorPos(sub.left + 30, sub.top + 19);
+        return true;
+      },
+      [&] {
+        if (HostOfWindow(rootWindow)->focus == nullptr) return false;
+        const UIElement* opener = ItemsOf(rootWindow)[0];
+        EXPECT_EQ(HostOfWindow(rootWindow)->focus, opener);
+        EXPECT_EQ(static_cast<const MenuItemElement*>(opener)->state, MENU_ITEM_HIGHLIGHTED);
+        EXPECT_TRUE(IsWindowVisible(subWindow)) << "the submenu stays open";
+        PostKey(rootWindow, VK_ESCAPE);
+        return true;
+      },
+  });
+  chain.root.OpenAt(owner.get(), 100, 120);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(MenuWindows().empty());
+}
+
+TEST(PopupMenu, ActivatingAWindowOutsideTheChainClosesTheWholeChain) {
+  MenuOwner owner;
+  MenuChain chain;
+  HostTestWindow outside(WS_POPUP | WS_VISIBLE, 0, 600, 400, 100, 100);
+  HWND rootWindow = nullptr;
+  TimerScript script({
+      [&] {
+        const auto menus = MenuWindows();
+        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
+        rootWindow = menus[0];
+        ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
+        return true;
+      },
+      [&] {
+        const auto menus = MenuWindows();
+        if (menus.size() != 2) return false;
+        const HWND sub = menus[0] == rootWindow ? menus[1] : menus[0];
+        if (!IsWindowVisible(sub) || GetForegroundWindow() != sub) return false;
+        SetForegroundWindow(outside.get());
         return true;
       },
   });
