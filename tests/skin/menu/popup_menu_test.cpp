@@ -34,6 +34,20 @@ std::vector<UIElement*> ItemsOf(HWND menu) {
   return items;
 }
 
+// The one menu window open, once it is shown; null before.
+HWND ShownRootMenu() {
+  const auto menus = MenuWindows();
+  return menus.size() == 1 && IsWindowVisible(menus[0]) ? menus[0] : nullptr;
+}
+
+// The submenu open beside root, once it is shown; null before.
+HWND ShownSubmenu(HWND root) {
+  const auto menus = MenuWindows();
+  if (menus.size() != 2) return nullptr;
+  const HWND sub = menus[0] == root ? menus[1] : menus[0];
+  return IsWindowVisible(sub) ? sub : nullptr;
+}
+
 RECT WindowRectOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -113,9 +127,8 @@ TEST(PopupMenu, TheEditMenuWindowWithItsItems) {
 
   HWND seen = nullptr;
   TimerScript script({[&] {
-    const auto menus = MenuWindows();
-    if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-    seen = menus[0];
+    seen = ShownRootMenu();
+    if (seen == nullptr) return false;
     const RECT rect = WindowRectOf(seen);
     EXPECT_EQ(rect.left, 100);
     EXPECT_EQ(rect.top, 120);
@@ -166,9 +179,9 @@ TEST(PopupMenu, AnItemsAccessKeyOrAClickSendsItsCommandWhileTheChainExists) {
     MenuOwner owner;
     PopupMenu menu = EditContextMenu;
     TimerScript script({[&] {
-      const auto menus = MenuWindows();
-      if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-      c.press(menus[0]);
+      const HWND menu = ShownRootMenu();
+      if (menu == nullptr) return false;
+      c.press(menu);
       return true;
     }});
     menu.OpenAt(owner.get(), 100, 120);
@@ -198,9 +211,8 @@ TEST(PopupMenu, RoutinesAreCalledWhileSeparatorsAndDisabledItemsDoNothing) {
   HWND seen = nullptr;
   TimerScript script({
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-        seen = menus[0];
+        seen = ShownRootMenu();
+        if (seen == nullptr) return false;
         const auto items = ItemsOf(seen);
         EXPECT_EQ(items[2]->disabled, 1);
         EXPECT_EQ(items[2]->maxAlpha, 242) << "drawn dimmed";
@@ -244,10 +256,10 @@ TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
     ASSERT_EQ(cursor.x, c.cursor.x);
     RECT rect{};
     TimerScript script({[&] {
-      const auto menus = MenuWindows();
-      if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-      rect = WindowRectOf(menus[0]);
-      PostKey(menus[0], VK_ESCAPE);
+      const HWND menu = ShownRootMenu();
+      if (menu == nullptr) return false;
+      rect = WindowRectOf(menu);
+      PostKey(menu, VK_ESCAPE);
       return true;
     }});
     menu.OpenAt(owner.get());
@@ -267,10 +279,10 @@ TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
   const POINT given{area.left + area.width - 10, area.top + area.height - 10};
   RECT rect{};
   TimerScript script({[&] {
-    const auto menus = MenuWindows();
-    if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-    rect = WindowRectOf(menus[0]);
-    PostKey(menus[0], VK_ESCAPE);
+    const HWND menu = ShownRootMenu();
+    if (menu == nullptr) return false;
+    rect = WindowRectOf(menu);
+    PostKey(menu, VK_ESCAPE);
     return true;
   }});
   menu.OpenAt(owner.get(), given.x, given.y);
@@ -300,17 +312,14 @@ TEST(PopupMenu, HoverOpensTheSubmenuBesideItsItemAndHoveringAnotherItemClosesIt)
   HWND subWindow = nullptr;
   TimerScript script({
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-        rootWindow = menus[0];
+        rootWindow = ShownRootMenu();
+        if (rootWindow == nullptr) return false;
         HoverItem(rootWindow, ItemsOf(rootWindow)[0]);
         return true;
       },
       [&] {  // 500 ms later the submenu is open
-        const auto menus = MenuWindows();
-        if (menus.size() != 2) return false;
-        subWindow = menus[0] == rootWindow ? menus[1] : menus[0];
-        if (!IsWindowVisible(subWindow)) return false;
+        subWindow = ShownSubmenu(rootWindow);
+        if (subWindow == nullptr) return false;
         const UIElement* opener = ItemsOf(rootWindow)[0];
         const RECT parent = WindowRectOf(rootWindow);
         const RECT sub = WindowRectOf(subWindow);
@@ -348,17 +357,14 @@ TEST(PopupMenu, WithTheCursorBackOverTheOpenSubmenuItsItemTakesTheHighlightAgain
   HWND subWindow = nullptr;
   TimerScript script({
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-        rootWindow = menus[0];
+        rootWindow = ShownRootMenu();
+        if (rootWindow == nullptr) return false;
         ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
         return true;
       },
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 2) return false;
-        subWindow = menus[0] == rootWindow ? menus[1] : menus[0];
-        if (!IsWindowVisible(subWindow)) return false;
+        subWindow = ShownSubmenu(rootWindow);
+        if (subWindow == nullptr) return false;
         // Passing over the other item takes the highlight from the opener;
         // by the time that item's timer fires the cursor is on the submenu.
         HoverItem(rootWindow, ItemsOf(rootWindow)[1]);
@@ -388,17 +394,14 @@ TEST(PopupMenu, ActivatingAWindowOutsideTheChainClosesTheWholeChain) {
   HWND rootWindow = nullptr;
   TimerScript script({
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-        rootWindow = menus[0];
+        rootWindow = ShownRootMenu();
+        if (rootWindow == nullptr) return false;
         ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
         return true;
       },
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 2) return false;
-        const HWND sub = menus[0] == rootWindow ? menus[1] : menus[0];
-        if (!IsWindowVisible(sub) || GetForegroundWindow() != sub) return false;
+        const HWND sub = ShownSubmenu(rootWindow);
+        if (sub == nullptr || GetForegroundWindow() != sub) return false;
         SetForegroundWindow(outside.get());
         return true;
       },
@@ -415,17 +418,14 @@ TEST(PopupMenu, AClickedSubmenuItemOpensItsSubmenuWhoseItemsCommandGoesToTheRoot
   HWND rootWindow = nullptr;
   TimerScript script({
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-        rootWindow = menus[0];
+        rootWindow = ShownRootMenu();
+        if (rootWindow == nullptr) return false;
         ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
         return true;
       },
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 2) return false;
-        const HWND sub = menus[0] == rootWindow ? menus[1] : menus[0];
-        if (!IsWindowVisible(sub)) return false;
+        const HWND sub = ShownSubmenu(rootWindow);
+        if (sub == nullptr) return false;
         ClickItem(sub, ItemsOf(sub)[1]);
         return true;
       },
@@ -445,17 +445,14 @@ TEST(PopupMenu, AtTheRightEdgeTheSubmenuOpensOnTheLeft) {
   HWND rootWindow = nullptr;
   TimerScript script({
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-        rootWindow = menus[0];
+        rootWindow = ShownRootMenu();
+        if (rootWindow == nullptr) return false;
         ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
         return true;
       },
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 2) return false;
-        const HWND sub = menus[0] == rootWindow ? menus[1] : menus[0];
-        if (!IsWindowVisible(sub)) return false;
+        const HWND sub = ShownSubmenu(rootWindow);
+        if (sub == nullptr) return false;
         const RECT parent = WindowRectOf(rootWindow);
         const RECT rect = WindowRectOf(sub);
         EXPECT_EQ(rect.left, parent.left - (rect.right - rect.left) + 10);
@@ -480,9 +477,8 @@ TEST(PopupMenu, EscClosesTheMenuWithTheKeyboardAndTheMenusItOwns) {
   HWND rootWindow = nullptr;
   TimerScript script({
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-        rootWindow = menus[0];
+        rootWindow = ShownRootMenu();
+        if (rootWindow == nullptr) return false;
         ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
         return true;
       },
@@ -503,9 +499,8 @@ TEST(PopupMenu, AQuitDuringAMenuChainEndsEveryLevelAndReachesTheLoopOutside) {
   HWND rootWindow = nullptr;
   TimerScript script({
       [&] {
-        const auto menus = MenuWindows();
-        if (menus.size() != 1 || !IsWindowVisible(menus[0])) return false;
-        rootWindow = menus[0];
+        rootWindow = ShownRootMenu();
+        if (rootWindow == nullptr) return false;
         ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
         return true;
       },
