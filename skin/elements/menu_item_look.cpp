@@ -49,7 +49,7 @@ RectF MenuItemTextRect(float width, float height, float fontHeight, bool isSubme
   return RectF{kTextLeft, offset, width - kTextLeft - arrowRoom, height - offset};
 }
 
-std::array<PointF2, 3> MenuItemArrow(float width, float height) {
+std::array<PointF, 3> MenuItemArrow(float width, float height) {
   const float middle = height / 2;
-  return {PointF2{width - 8, middle - 4.5f}, PointF2{width - 5, middle - 1}, PointF2{width - 8, middle + 2.5f}};
+  return {PointF{width - 8, middle - 4.5f}, PointF{width - 5, middle - 1}, PointF{width - 8, middle + 2.5f}};
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "skin/paint/image_placement.h"
 #include "skin/platform/rect_f.h"
 
 // Painted states (`state`).
@@ -42,11 +43,7 @@ RectF MenuItemTextRect(float width, float height, float fontHeight, bool isSubme
 
 // The submenu arrow: a small triangle pointing right, its tip 5 pixels in
 // from the item's right edge, 1 above the middle.
-struct PointF2 {
-  float x = 0;
-  float y = 0;
-};
-std::array<PointF2, 3> MenuItemArrow(float width, float height);
+std::array<PointF, 3> MenuItemArrow(float width, float height);
 
 // The 20 x 20 box the icon or check mark is centred on.
 constexpr RectF kMenuItemIconBox{2, 1, 20, 20};
