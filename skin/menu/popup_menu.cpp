@@ -48,6 +48,12 @@ MenuSize MeasureMenu(const std::vector<MenuItemRecord>& items, int fixedWidth) {
   return MenuSizeFor(items, fixedWidth, [&screen](const std::string& text) { return screen.Width(text); });
 }
 
+MenuLimits WorkAreaLimits() {
+  WorkArea area;
+  GetWorkArea(area);
+  return MenuLimitsOf(area.left, area.top, area.width, area.height);
+}
+
 AttachOptions MenuSkin() {
   AttachOptions skin;
   skin.skinColour = kMenuSkinColour;
@@ -108,16 +114,13 @@ void RunPopupMenu(HWND owner, int x, int y, int fixedWidth, const std::vector<Me
   if (!topLevel && (opener == nullptr || !GetWindowRect(owner, &parentRect))) return;
 
   const MenuSize size = MeasureMenu(items, fixedWidth);
-  WorkArea area;
-  GetWorkArea(area);
-  const MenuLimits limits = MenuLimitsOf(area.left, area.top, area.width, area.height);
   MenuPlace place{x, y, false};
   if (!topLevel) {
-    place = SubmenuBeside(parentRect.left, parentRect.top, parentRect.right, opener->rect, size, limits);
+    place = SubmenuBeside(parentRect.left, parentRect.top, parentRect.right, opener->rect, size, WorkAreaLimits());
   } else if (x == 0 && y == 0) {
     POINT cursor{};
     GetCursorPos(&cursor);
-    place = RootMenuAtCursor(cursor.x, cursor.y, size, limits);
+    place = RootMenuAtCursor(cursor.x, cursor.y, size, WorkAreaLimits());
   }
 
   // Declared before everything the window uses: a quit the loop takes is
