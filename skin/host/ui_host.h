@@ -20,10 +20,13 @@
 // What lives in host/: this record with the operations' declarations, and
 // one file per concern of the operations, each named ui_host_<concern>.cpp:
 // elements (the top-level list and the fields naming elements), repaint
-// (queuing and presenting), tooltip, records, styles; and to come: window
-// procedure, attach/detach/resize, skin painter, input, animations,
+// (queuing and presenting), tooltip, records, styles, input, animation;
+// and to come: window procedure, attach/detach/resize, skin painter,
 // properties. The repaint queue (repaint_queue.h) and the composition of
-// the elements into the back buffer (element_drawing.h) sit beside them.
+// the elements into the back buffer (element_drawing.h) sit beside them,
+// as do the input dispatch's window helpers (host_input.h) and arithmetic
+// (input_rules.h), and the show and close animations (window_animation.h)
+// with their frames (animation_frames.h).
 // An operation whose file does not exist yet is only declared: a call to
 // one fails to link rather than doing nothing.
 //
