@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "skin/host/element_drawing.h"
+#include "skin/host/skin_painter.h"
 #include "skin/host/ui_host.h"
 #include "skin/host/ui_host_styles.h"
 #include "skin/paint/back_buffer.h"
@@ -21,9 +22,9 @@ AnimationSystem RunningAnimationSystem() {
   system.applyBlur = [](HWND window, int left, int top, int right, int bottom, int corner, int borderStyle) {
     ApplyBlurBehind(window, left, top, right, bottom, corner, borderStyle);
   };
-  // The skin painter's window region is not part of this module yet; until
-  // it is, an opaque window keeps the region it has during the show.
-  system.setRoundRegion = [](HWND, int, int, int, int, int) {};
+  system.setRoundRegion = [](HWND window, int width, int height, int inset, int corner, int borderStyle) {
+    SetRoundWindowRegion(window, width, height, inset, corner, borderStyle);
+  };
   return system;
 }
 

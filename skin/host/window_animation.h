@@ -23,8 +23,8 @@ struct AnimationSystem {
   std::function<void(int milliseconds)> sleep;
   // ApplyBlurBehind (blur_behind.h).
   std::function<void(HWND window, int left, int top, int right, int bottom, int corner, int borderStyle)> applyBlur;
-  // Gives an opaque window its rounded region while it is layered for the
-  // show (the skin painter gives it the same region when it paints).
+  // SetRoundWindowRegion (skin_painter.h): an opaque window's rounded
+  // region, given while it is layered for the show.
   std::function<void(HWND window, int width, int height, int inset, int corner, int borderStyle)> setRoundRegion;
 };
 

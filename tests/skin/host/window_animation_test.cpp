@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "skin/host/element_drawing.h"
+#include "skin/host/skin_geometry.h"
 #include "skin/host/ui_host.h"
 #include "skin/host/window_animation.h"
 #include "tests/skin/support/element_test_host.h"
@@ -171,6 +172,27 @@ TEST(ShowAnimated, AnOpaqueHostIsLayeredOnlyDuringTheShow) {
   layered.host().ShowAnimated(ANIM_FADE, 0);
   EXPECT_TRUE(layered.Layered());
   EXPECT_TRUE(layered.regions.empty());
+}
+
+TEST(ShowAnimated, AnOpaqueWindowGetsTheSkinsRoundedRegion) {
+  AnimationFixture f(false);
+  AnimationSystem waitsOnly;
+  waitsOnly.sleep = [](int) {};
+  const AnimationSystem recording = SetAnimationSystem(waitsOnly);  // the running region and blur
+  f.host().ShowAnimated(ANIM_FADE, 0);
+  SetAnimationSystem(recording);
+  const RoundBox box = RoundRegionBox(kW, kH, 6, 5, BORDER_ROUNDED);
+  const GdiRegionPtr expected(CreateRoundRectRgn(box.left, box.top, box.right, box.bottom, box.corner, box.corner));
+  const GdiRegionPtr given(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_EQ(GetWindowRgn(f.window(), static_cast<HRGN>(given.get())), COMPLEXREGION);
+  RECT givenBox{}, expectedBox{};
+  GetRgnBox(static_cast<HRGN>(given.get()), &givenBox);
+  GetRgnBox(static_cast<HRGN>(expected.get()), &expectedBox);
+  EXPECT_TRUE(EqualRect(&givenBox, &expectedBox));
+  // Rounded: the box's corner pixel is outside, the middle of its edges in.
+  EXPECT_FALSE(PtInRegion(static_cast<HRGN>(given.get()), box.left, box.top));
+  EXPECT_TRUE(PtInRegion(static_cast<HRGN>(given.get()), kW / 2, box.top));
+  EXPECT_TRUE(PtInRegion(static_cast<HRGN>(given.get()), box.left, kH / 2));
 }
 
 TEST(ShowAnimated, WipeFramesRevealTheBlockAndASoftEdgeBeyondIt) {
