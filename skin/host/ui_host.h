@@ -36,6 +36,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,14 +79,13 @@ class UIHost {
  public:
   // A made host: every field 0 (null, false, empty), not attached.
   UIHost();
-  // Destroys the elements still in its tree (none once Detach has run), so
-  // that none is left pointing at a host that is gone; then frees the owned
-  // members: the access keys, the caption buttons, the repaint queue,
-  // `toolInfo` and the title label. Detach has already given
-  // back the surfaces, the tooltip window and the thunk on WM_DESTROY; any
-  // still held (a host never attached, or one whose window is gone) are
-  // released by their owners. A host is destroyed only when its window no
-  // longer runs through it.
+  // A host still attached detaches first, so its window never calls a
+  // thunk whose host is gone. Then destroys the elements still in its tree
+  // (none once Detach has run), so that none is left pointing at a host
+  // that is gone, and frees the owned members: the access keys, the caption
+  // buttons, the repaint queue, `toolInfo` and the title label. Surfaces,
+  // tooltip window and thunk still held (a host never attached) are
+  // released by their owners.
   ~UIHost();
   // A host belongs to one window and owns its handles: it is not copied.
   UIHost(const UIHost&) = delete;
@@ -105,7 +105,7 @@ class UIHost {
   void Tooltip(UIElement* element, const std::string& text);
   void OnSysKeyDown(WPARAM key, LPARAM lParam);
   void OnKeyDown(UINT message, WPARAM key, LPARAM lParam);
-  // Undoes Attach; called on WM_DESTROY. A host never attached does nothing.
+  // Undoes Attach; called on WM_DESTROY. A host not attached does nothing.
   void Detach();
   // Follows WM_SIZE: new surfaces and a new skin for a real size change.
   void OnSize(WPARAM kind, LPARAM lParam);
@@ -196,6 +196,7 @@ class UIHost {
   UIHost* cell = nullptr;           // the host's own handle, set by Attach
   WNDPROC oldWndProc = nullptr;     // the window's procedure before Attach; null = never attached
   Owned<WndProcThunk> thunk;        // routes the window's messages to WndProc
+  bool attached = false;            // the thunk leads to WndProc: from Attach until Detach
 
   // Input dispatch and focus; the elements' file clears whichever names an
   // element that leaves (DropFocus). Elements read `focus` (HasFocus) and
@@ -276,6 +277,32 @@ class UIHost {
   ElementEventHandler onGotFocus;
   ElementEventHandler onLostFocus;
   SizeChangedHandler onSizeChanged;
+
+  // --- the window procedure's plumbing (ui_host_window_procedure.cpp) ---
+
+  // Where every thunk leads: the host's WndProc, with nothing unwinding
+  // into the system; a host that is no longer attached (its thunk kept only
+  // for a subclass that still calls it) passes the message to the window's
+  // old procedure.
+  static LRESULT CALLBACK ThunkEntry(HWND hostHandle, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  // The window's old procedure for the message (after any running repaint
+  // flush), as WndProc passes messages on.
+  LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
+  // WndProc once the message hook has let the message through; for
+  // UIM_INVALIDATE, invalidated is the rectangle copy WndProc took.
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const RectF* invalidated);
+  // WM_GETMINMAXINFO and WM_MOUSELEAVE.
+  void FillMinMaxInfo(MINMAXINFO& info) const;
+  void OnMouseLeave(WPARAM wParam, LPARAM lParam);
+  // Gives the thunk back, unless a subclass above it may still call it
+  // (ui_host_detach.cpp).
+  void ReleaseThunk();
+
+  // Lives exactly as long as the host: WndProc watches it while a hook
+  // runs, since a hook may destroy the host.
+  std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 
 // Deletes a GDI+ region and empties its owner; a null region does nothing.
