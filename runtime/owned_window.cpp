@@ -6,17 +6,28 @@ OwnedWindow::~OwnedWindow() {
   DestroyWindow(window_);
 }
 
-bool OwnedWindow::CreateMessageOnly(const char* className) {
+bool OwnedWindow::RegisterClassOnce(const char* className) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSEXA windowClass = {};
-  if (!GetClassInfoExA(instance, className, &windowClass)) {
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &OwnedWindow::Procedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = className;
-    if (!RegisterClassExA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
-  }
-  return CreateWindowExA(0, className, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, this) != nullptr;
+  if (GetClassInfoExA(instance, className, &windowClass)) return true;
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &OwnedWindow::Procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  windowClass.lpszClassName = className;
+  return RegisterClassExA(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool OwnedWindow::CreateMessageOnly(const char* className) {
+  if (!RegisterClassOnce(className)) return false;
+  return CreateWindowExA(0, className, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), this) !=
+         nullptr;
+}
+
+bool OwnedWindow::Create(const Creation& c) {
+  if (!RegisterClassOnce(c.className)) return false;
+  return CreateWindowExA(c.exStyle, c.className, c.title, c.style, c.x, c.y, c.width, c.height, c.parent, nullptr,
+                         GetModuleHandleA(nullptr), this) != nullptr;
 }
 
 LRESULT OwnedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -21,10 +21,24 @@ class OwnedWindow {
   // first use). Returns false when the system refuses.
   bool CreateMessageOnly(const char* className);
 
+  // Creates a window of a class of this name (registered on first use with
+  // the arrow cursor and no background brush: the object paints it all).
+  // parent is null for a top-level window.
+  struct Creation {
+    const char* className = "";
+    const char* title = "";
+    HWND parent = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+  };
+  bool Create(const Creation& creation);
+
   // Messages of the window; the default passes them to DefWindowProcA.
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
+  static bool RegisterClassOnce(const char* className);
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND window_ = nullptr;

@@ -16,6 +16,9 @@ class TimerUnit final : public TimerPeriod, private OwnedWindow {
   explicit TimerUnit(std::function<void()> onTick);
   ~TimerUnit() override;
 
+  // The hidden window the timer runs on.
+  using OwnedWindow::Handle;
+
   void SetPeriod(int milliseconds) override;
   int Period() const override { return period_; }
 

@@ -15,7 +15,7 @@ packages=(
   googletest libbenchmark-dev
   wine wine32:i386 wine64 fonts-wine fonts-wqy-zenhei
   xvfb xauth xdotool x11-utils imagemagick
-  python3
+  python3 python3-numpy python3-pil fonts-dejavu-core
 )
 
 sudo_cmd=()

@@ -1,0 +1,74 @@
+#include "controls/control_kit.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "controls/text_lines.h"
+
+namespace {
+
+// Kits alive, oldest first: the newest one serves.
+std::vector<const ControlKit*>& LiveKits() {
+  static std::vector<const ControlKit*> kits;
+  return kits;
+}
+
+constexpr float kFontPixels = 12;
+
+GpFontOwner MakeFont() {
+  GpFontFamily* family = nullptr;
+  if (GdipCreateFontFamilyFromName(L"宋体", nullptr, &family) != Gdiplus::Ok || family == nullptr) {
+    family = nullptr;
+    GdipGetGenericFontFamilySansSerif(&family);
+  }
+  GpFamilyOwner familyOwner(family);
+  GpFont* font = nullptr;
+  if (family != nullptr) GdipCreateFont(family, kFontPixels, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel, &font);
+  return GpFontOwner(font);
+}
+
+}  // namespace
+
+ControlKit::ControlKit() {
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
+  if (token_ != 0) font_ = MakeFont();
+  LiveKits().push_back(this);
+}
+
+ControlKit::~ControlKit() {
+  auto& kits = LiveKits();
+  kits.erase(std::remove(kits.begin(), kits.end(), this), kits.end());
+  font_.reset();
+  if (token_ != 0) Gdiplus::GdiplusShutdown(token_);
+}
+
+const ControlKit* ControlKit::Current() { return LiveKits().empty() ? nullptr : LiveKits().back(); }
+
+std::wstring WideText(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (length <= 0) return std::wstring();
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+  return wide;
+}
+
+void DrawControlText(GpGraphics* graphics, const std::string& text, const Gdiplus::RectF& box, ARGB colour,
+                     TextAlign align, bool singleLine) {
+  const ControlKit* kit = ControlKit::Current();
+  if (kit == nullptr || kit->Font() == nullptr || text.empty()) return;
+  GpStringFormat* raw = nullptr;
+  if (GdipCreateStringFormat(0, LANG_NEUTRAL, &raw) != Gdiplus::Ok) return;
+  GpFormatOwner format(raw);
+  GdipSetStringFormatAlign(raw, align == TextAlign::Centre ? Gdiplus::StringAlignmentCenter
+                                                           : Gdiplus::StringAlignmentNear);
+  if (singleLine) {
+    GdipSetStringFormatLineAlign(raw, Gdiplus::StringAlignmentCenter);
+    GdipSetStringFormatFlags(raw, Gdiplus::StringFormatFlagsNoWrap);
+    GdipSetStringFormatTrimming(raw, Gdiplus::StringTrimmingEllipsisCharacter);
+  }
+  GpBrushOwner brush = SolidBrush(colour);
+  const std::wstring wide = WideText(WithLfLineEnds(text));
+  GdipDrawString(graphics, wide.c_str(), static_cast<INT>(wide.size()), kit->Font(), &box, raw, brush.get());
+}

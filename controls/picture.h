@@ -1,0 +1,40 @@
+#pragma once
+// A picture decoded by GDI+ from the bytes of a PNG, JPEG, GIF or BMP file.
+// GDI+ may read the encoded bytes for as long as the image lives (the
+// frames of a GIF, for one), so the picture keeps its own copy of them and
+// releases the image first.
+#include <objidl.h>
+
+#include "controls/control_geometry.h"
+#include "controls/gdiplus_objects.h"
+#include "runtime/bytes.h"
+
+class Picture {
+ public:
+  Picture() = default;
+  // Empty when the bytes are not a picture GDI+ can decode.
+  explicit Picture(const Bytes& encoded);
+  Picture(Picture&& other) noexcept;
+  Picture& operator=(Picture&& other) noexcept;
+  ~Picture();
+
+  GpImage* Image() const { return image_.get(); }
+  explicit operator bool() const { return image_ != nullptr; }
+  int Width() const;
+  int Height() const;
+
+ private:
+  void Release();
+
+  IStream* stream_ = nullptr;  // owns the copy of the bytes
+  GpImageOwner image_;
+};
+
+// Draws part of a picture (source, in its pixels) over destination.
+void DrawPicturePart(GpGraphics* graphics, const Picture& picture, const ControlRect& source,
+                     const ControlRect& destination);
+// Draws the whole picture stretched over destination.
+void DrawPicture(GpGraphics* graphics, const Picture& picture, const ControlRect& destination);
+// Draws the picture as a nine-grid over destination (see LayOutNineGrid).
+void DrawPictureNineGrid(GpGraphics* graphics, const Picture& picture, GridMargins margins,
+                         const ControlRect& destination);

@@ -1,0 +1,10 @@
+// Native build: there is no error box to show.
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/fatal_error.h"
+
+void FatalRuntimeError(const char* what) {
+  std::fprintf(stderr, "fatal: %s\n", what);
+  std::abort();
+}

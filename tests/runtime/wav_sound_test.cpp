@@ -1,0 +1,67 @@
+#include "runtime/wav_sound.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/runtime/wav_fixture.h"
+
+namespace {
+
+TEST(ReadWavSound, ReadsTheFormatAndFindsTheSamples) {
+  WavFixture fixture;
+  fixture.frames = 400;
+  fixture.chunkBeforeData = "LIST";
+  const Bytes file = fixture.Make();
+  const auto sound = ReadWavSound(file);
+  ASSERT_TRUE(sound.has_value());
+  EXPECT_EQ(2, sound->channels);
+  EXPECT_EQ(16000, sound->samplesPerSecond);
+  EXPECT_EQ(16, sound->bitsPerSample);
+  EXPECT_EQ(4, sound->blockAlign);
+  EXPECT_EQ(64000, sound->BytesPerSecond());
+  // 12 RIFF + 24 fmt + 12 LIST (3 bytes padded to 4) + 8 data header.
+  EXPECT_EQ(56u, sound->dataOffset);
+  EXPECT_EQ(1600u, sound->dataSize);
+}
+
+TEST(ReadWavSound, LeavesOutATrailingPartFrame) {
+  WavFixture fixture;
+  fixture.frames = 10;
+  fixture.extraDataBytes = 3;
+  const auto sound = ReadWavSound(fixture.Make());
+  ASSERT_TRUE(sound.has_value());
+  EXPECT_EQ(40u, sound->dataSize);
+}
+
+TEST(ReadWavSound, RefusesWhatCannotBePlayed) {
+  struct Case {
+    const char* name;
+    Bytes file;
+  };
+  WavFixture compressed;
+  compressed.formatTag = 2;
+  WavFixture silent;
+  silent.frames = 0;
+  Bytes truncated = WavFixture().Make();
+  truncated.resize(truncated.size() - 1);
+  Bytes notWave = WavFixture().Make();
+  notWave[8] = 'X';
+  const Bytes whole = WavFixture().Make();
+  const Bytes headerAlone(whole.begin(), whole.begin() + 12);
+  WavFixture noChannels;
+  noChannels.channels = 0;
+  const Case cases[] = {
+      {"empty", Bytes()},
+      {"not a WAVE file", notWave},
+      {"not PCM", compressed.Make()},
+      {"no samples", silent.Make()},
+      {"data chunk runs past the end", truncated},
+      {"no channels", noChannels.Make()},
+      {"header alone", headerAlone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(ReadWavSound(c.file).has_value());
+  }
+}
+
+}  // namespace
