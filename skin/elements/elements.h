@@ -10,12 +10,17 @@
 //   looks and caption placement as pure tables and arithmetic.
 // - ui_label.h: UILabel, the text label; ui_label_layout.h: where its text
 //   goes.
-// - Still to come here: the caption buttons and the menu item.
+// - caption_button.h: CaptionButton, the close, maximise, minimise and
+//   custom buttons of a host's caption; caption_button_look.h: their sprite
+//   cells, layout and click actions as pure tables; element_states.h: the
+//   visual states the buttons share.
+// - Still to come here: the menu item.
 //
 // Each element object belongs to whoever made it (the message box, the
 // popup menu, the host for its caption buttons and title); an element owns
 // its text, its font unless it is DefaultFont, and its string format, and
 // releases them when it is destroyed.
+#include "skin/elements/caption_button.h"
 #include "skin/elements/text_element.h"
 #include "skin/elements/ui_button.h"
 #include "skin/elements/ui_label.h"

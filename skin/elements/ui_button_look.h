@@ -8,14 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "skin/elements/element_states.h"
 #include "skin/platform/rect_f.h"
-
-// Visual states (`state`, and the state argument of UIButton::Paint).
-constexpr int STATE_NORMAL = 0;
-constexpr int STATE_HOVER = 1;
-constexpr int STATE_PRESSED = 2;
-constexpr int STATE_FOCUSED = 3;
-constexpr int STATE_DISABLED = -1;
 
 // One colour of a look: a COLORREF (0x00BBGGRR) and the alpha it is drawn at.
 struct LookColour {

@@ -20,10 +20,13 @@
 // What lives in host/: this record with the operations' declarations, and
 // one file per concern of the operations, each named ui_host_<concern>.cpp:
 // elements (the top-level list and the fields naming elements), repaint
-// (queuing and presenting), tooltip, records, styles; and to come: window
-// procedure, attach/detach/resize, skin painter, input, animations,
-// properties. The repaint queue (repaint_queue.h) and the composition of
-// the elements into the back buffer (element_drawing.h) sit beside them.
+// (queuing and presenting), tooltip, records, styles, paint (the skin
+// painter), caption (the caption layout); and to come: window procedure,
+// attach/detach/resize, input, animations, properties. The repaint queue
+// (repaint_queue.h), the composition of the elements into the back buffer
+// (element_drawing.h) and the skin painter's helpers (skin_painter.h, with
+// its geometry in skin_geometry.h) sit beside them; frame_flags.h holds the
+// frame flags, border styles and background modes.
 // An operation whose file does not exist yet is only declared: a call to
 // one fails to link rather than doing nothing.
 //
@@ -121,9 +124,15 @@ class UIHost {
   bool DragMove(bool value);
   int BorderStyle() const;
   int BorderStyle(int value);
-  // Paints the skin into the back buffer; fade mode 0 presents the whole
-  // window, 1 starts the fade-in, anything else presents nothing.
+  // Paints the skin into the back buffer (ui_host_paint.cpp). With reload
+  // the image is decoded anew from imageBytes and the skin colour becomes
+  // its average; a colour given (not -1) replaces that. A live skin source
+  // lends its image and colour instead. Fade mode 0 presents the whole
+  // window, 1 starts the fade-in (busy until UIHost::OnTimer ends it), any
+  // other value presents nothing. Answers 1.
   int PaintSkin(const Bytes& imageBytes, bool reload, std::optional<COLORREF> colour, int fadeMode = 0);
+  // Places the caption buttons right to left and the title beside them
+  // (ui_host_caption.cpp).
   void LayoutCaption();
   void SetShadowColour(COLORREF colour);
   void FocusElement(UIElement* element, bool showCue);
@@ -226,8 +235,9 @@ class UIHost {
   // The skin: set by attach and the host's property setters, read by the
   // skin painter; `skinColour` also by the push button.
   HWND skinSource = nullptr;        // a hosted window whose host lends its skin; null = none
-  // The host's own background image with the memory behind it; empty while
-  // a skin source lends its image (the painter then draws the lender's).
+  // The host's own background image with the memory behind it. While a
+  // skin source lends its image the painter draws the lender's instead,
+  // looked up at every paint (SkinLender), and never keeps a pointer to it.
   LoadedImage skinImage;
   COLORREF skinColour = 0;          // average colour of the image, or the colour given
   std::uint32_t frameFlags = 0;     // FRAME_* caption parts

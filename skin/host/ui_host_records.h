@@ -1,6 +1,6 @@
 #pragma once
-// The small records a UIHost keeps, its frame flags and the border styles
-// its skin is drawn in.
+// The small records a UIHost keeps; its frame flags and border styles
+// are in frame_flags.h.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,26 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "skin/host/frame_flags.h"
+
 class UIElement;
-
-// Frame flags (`frameFlags`): which caption parts a hosted window has. The
-// caption-button kinds use the same values.
-constexpr std::uint32_t FRAME_ICON = 1;         // the skin painter draws the small icon
-constexpr std::uint32_t FRAME_TITLE = 2;        // the host has a title label
-constexpr std::uint32_t FRAME_CLOSE = 4;        // close button
-constexpr std::uint32_t FRAME_MAXIMIZE = 8;     // maximise/restore button; maximise by double click
-constexpr std::uint32_t FRAME_MINIMIZE = 16;    // minimise button
-constexpr std::uint32_t FRAME_CUSTOM1 = 32;     // custom caption buttons
-constexpr std::uint32_t FRAME_CUSTOM2 = 64;
-constexpr std::uint32_t FRAME_CUSTOM3 = 128;
-constexpr std::uint32_t FRAME_CUSTOM4 = 256;
-constexpr std::uint32_t FRAME_FROM_STYLES = 1024;  // attach: icon, title, close, and the boxes the styles have
-
-// Border styles (`borderStyle`): the shape of the skin. Every value other
-// than BORDER_SQUARE and BORDER_PLAIN is drawn like BORDER_ROUNDED.
-constexpr int BORDER_SQUARE = 0;
-constexpr int BORDER_PLAIN = 1;  // the image alone: no frame, region, rings or blur
-constexpr int BORDER_ROUNDED = 7;
 
 // The window's width and height in pixels (GetWindowRect right - left,
 // bottom - top).

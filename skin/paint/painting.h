@@ -9,7 +9,9 @@
 // - paint_text.h: text with a glow or halo; paint_colour.h: light or dark
 //   colours and backgrounds; colour.h: COLORREF to ARGB.
 // - image_loading.h: pictures decoded from bytes in memory, kept with that
-//   memory.
+//   memory; image_drawing.h: a picture at its own size, as a nine-grid,
+//   with faded edges, and its mean colour (the arithmetic in
+//   image_placement.h).
 // - surface.h, back_buffer.h, surface_window_dc.h: the 32-bit DIB surfaces
 //   a host composes in, and its window DC; surface_present.h: pushing a
 //   surface to an ordinary or a layered window; blur_behind.h: the desktop
@@ -21,6 +23,7 @@
 #include "skin/paint/back_buffer.h"
 #include "skin/paint/blur_behind.h"
 #include "skin/paint/colour.h"
+#include "skin/paint/image_drawing.h"
 #include "skin/paint/image_loading.h"
 #include "skin/paint/paint_colour.h"
 #include "skin/paint/paint_context.h"
