@@ -1,56 +1,12 @@
 #pragma once
-// The board model and the globals of the board automation. Portable: no
+// The globals of the board automation, gathered in one object. Portable: no
 // Windows types, so recognition and the pair finder test natively.
-#include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <cstdio>
 
+#include "automation/board_model.h"
+#include "automation/pair_index.h"
 #include "runtime/bitmap_image.h"
 #include "runtime/bytes.h"
-
-// A window handle carried as a number; -1 means "no window found".
-using WindowHandle = std::intptr_t;
-constexpr WindowHandle kNoWindow = -1;
-
-struct BoardCell {
-  std::int32_t typeId = 0;  // 0 = empty, 1 ... TileTypeCount = tile type
-  Bytes tileImage;          // the cell's image from the last capture (BMP bytes)
-};
-
-// 19 columns x 11 rows, addressed by cell number (row - 1) * 19 + column,
-// 1 ... 209, which is also the cell's place in row-major order.
-class BoardModel {
- public:
-  static constexpr int kColumns = 19;
-  static constexpr int kRows = 11;
-  static constexpr int kCells = kColumns * kRows;
-
-  static constexpr int CellNumber(int column, int row) { return (row - 1) * kColumns + column; }
-
-  // An index outside the board is a programming error: fatal, as the run
-  // time's array bounds check would be.
-  BoardCell& Cell(int number) { return cells_[Checked(number)]; }
-  const BoardCell& Cell(int number) const { return cells_[Checked(number)]; }
-  BoardCell& At(int column, int row) { return Cell(CheckedNumber(column, row)); }
-  const BoardCell& At(int column, int row) const { return Cell(CheckedNumber(column, row)); }
-
- private:
-  static int Checked(int number) {
-    if (number < 1 || number > kCells) Fatal("board cell number out of range");
-    return number - 1;
-  }
-  static int CheckedNumber(int column, int row) {
-    if (column < 1 || column > kColumns || row < 1 || row > kRows) Fatal("board position out of range");
-    return CellNumber(column, row);
-  }
-  [[noreturn]] static void Fatal(const char* what) {
-    std::fprintf(stderr, "fatal: %s\n", what);
-    std::abort();
-  }
-
-  std::array<BoardCell, kCells> cells_{};
-};
 
 // The subsystem's globals, gathered in one object so tests can make fresh
 // ones; the program holds exactly one for its whole run.
@@ -61,4 +17,8 @@ struct BoardAutomation {
   std::int32_t TileTypeCount = 0;  // highest type id of the current recognition
   BoardModel Board;
   Bytes EmptyTileImage;            // empty-cell reference; set once per run
+
+  // Not a global of the subsystem: what the pair finder derived from Board
+  // at its last step, checked against Board before it is used again.
+  PairIndex pairIndex;
 };

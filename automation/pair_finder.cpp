@@ -1,44 +1,43 @@
 #include "automation/pair_finder.h"
 
+#include "automation/board_lines.h"
+
 namespace {
 
 // Fixed grid bounds of the two-corner search; the path never leaves them.
 constexpr int kLastRow = 11;
 constexpr int kLastColumn = 19;
 
-bool Empty(const BoardModel& board, int column, int row) { return board.At(column, row).typeId == 0; }
-
-// A walk visits the cells after its start, one by one towards the target,
-// up to and including the target, never the start itself. It clears when
-// it visits at least one cell and all it visits are empty.
-bool RowWalkClears(const BoardModel& board, int row, int fromColumn, int toColumn) {
-  if (fromColumn == toColumn) return false;
-  const int step = toColumn > fromColumn ? 1 : -1;
-  for (int column = fromColumn + step;; column += step) {
-    if (!Empty(board, column, row)) return false;
-    if (column == toColumn) return true;
-  }
+CellPos PositionOf(int cellNumber) {
+  return {(cellNumber - 1) % BoardModel::kColumns + 1, (cellNumber - 1) / BoardModel::kColumns + 1};
 }
 
-bool ColumnWalkClears(const BoardModel& board, int column, int fromRow, int toRow) {
-  if (fromRow == toRow) return false;
-  const int step = toRow > fromRow ? 1 : -1;
-  for (int row = fromRow + step;; row += step) {
-    if (!Empty(board, column, row)) return false;
-    if (row == toRow) return true;
-  }
+// The link tests on the board's masks, walk for walk as the tests define
+// them, for any two cells.
+bool StraightOn(const BoardLines& lines, CellPos p, CellPos q) {
+  if (p.row == q.row) return p.column != q.column && (lines.Row(p.row) & BitsBetween(p.column, q.column)) == 0;
+  if (p.column == q.column) return p.row != q.row && (lines.Column(p.column) & BitsBetween(p.row, q.row)) == 0;
+  return false;
 }
 
-// True when every cell strictly between `from` and `to` on one line is
-// empty; `to` itself is a tile and ends the walk. A cell is not linked to
-// itself.
-bool NothingBetween(const BoardModel& board, int from, int to, bool alongRow, int line) {
-  if (from == to) return false;
-  const int step = to > from ? 1 : -1;
-  for (int i = from + step; i != to; i += step) {
-    if (!(alongRow ? Empty(board, i, line) : Empty(board, line, i))) return false;
-  }
-  return true;
+bool OneCornerOn(const BoardLines& lines, CellPos p, CellPos q) {
+  const bool w1 = lines.RowWalkClears(p.row, p.column, q.column);     // P to corner A
+  const bool w2 = lines.RowWalkClears(q.row, q.column, p.column);     // Q to corner B
+  const bool w3 = lines.ColumnWalkClears(p.column, p.row, q.row);     // P to corner B
+  const bool w4 = lines.ColumnWalkClears(q.column, q.row, p.row);     // Q to corner A
+  return (w1 && w4) || (w2 && w3);
+}
+
+bool TwoCornersOn(const BoardLines& lines, CellPos p, CellPos q) {
+  for (int row = q.row + 1; row <= kLastRow && lines.Empty(q.column, row); ++row)
+    if (OneCornerOn(lines, p, {q.column, row})) return true;
+  for (int row = q.row - 1; row >= 1 && lines.Empty(q.column, row); --row)
+    if (OneCornerOn(lines, p, {q.column, row})) return true;
+  for (int column = q.column + 1; column <= kLastColumn && lines.Empty(column, q.row); ++column)
+    if (OneCornerOn(lines, p, {column, q.row})) return true;
+  for (int column = q.column - 1; column >= 1 && lines.Empty(column, q.row); --column)
+    if (OneCornerOn(lines, p, {column, q.row})) return true;
+  return false;
 }
 
 }  // namespace
@@ -47,26 +46,20 @@ void OnStepTimer(BoardAutomation& automation, ClickSink& clicks, TimerPeriod& st
   for (int i = 0; i < kPairStepsPerTick; ++i) PairStep(automation, clicks, stepTimer);
 }
 
+// The scan of the board in row-major order, each first cell's candidates
+// and their link tests all happen in the pair index, which carries what it
+// knows of the board from one step to the next.
 void PairStep(BoardAutomation& automation, ClickSink& clicks, TimerPeriod& stepTimer) {
   BoardModel& board = automation.Board;
-  std::vector<CellPos> candidates;
-  for (int row = 1; row <= BoardModel::kRows; ++row) {
-    for (int column = 1; column <= BoardModel::kColumns; ++column) {
-      const int cellNumber = BoardModel::CellNumber(column, row);
-      const std::int32_t typeId = board.Cell(cellNumber).typeId;
-      if (typeId == 0) continue;
-      const CellPos p{column, row};
-      candidates.clear();
-      if (!CollectSameType(board, cellNumber, typeId, candidates)) continue;
-      for (const CellPos& q : candidates) {
-        if (LinkTest(board, p, q)) {
-          ClickCell(clicks, automation.GameWindow, p, q);
-          board.At(p.column, p.row).typeId = 0;
-          board.At(q.column, q.row).typeId = 0;
-          return;
-        }
-      }
+  PairIndex& index = automation.pairIndex;
+  index.Sync(board);
+  if (const auto pair = index.FirstLinkedPair()) {
+    ClickCell(clicks, automation.GameWindow, PositionOf(pair->first), PositionOf(pair->second));
+    for (const int cellNumber : {pair->first, pair->second}) {
+      board.Cell(cellNumber).typeId = 0;
+      index.RemoveTile(cellNumber);
     }
+    return;
   }
   stepTimer.SetPeriod(0);
 }
@@ -75,41 +68,22 @@ bool CollectSameType(const BoardModel& board, int cellNumber, std::int32_t typeI
   bool appended = false;
   for (int number = cellNumber + 1; number <= BoardModel::kCells; ++number) {
     if (board.Cell(number).typeId != typeId) continue;
-    list.push_back({(number - 1) % BoardModel::kColumns + 1, (number - 1) / BoardModel::kColumns + 1});
+    list.push_back(PositionOf(number));
     appended = true;
   }
   return appended;
 }
 
 bool LinkTest(const BoardModel& board, CellPos p, CellPos q) {
-  return LinkStraight(board, p, q) || LinkOneCorner(board, p, q) || LinkTwoCorners(board, p, q);
+  const BoardLines lines = BoardLines::Of(board);
+  return StraightOn(lines, p, q) || OneCornerOn(lines, p, q) || TwoCornersOn(lines, p, q);
 }
 
-bool LinkStraight(const BoardModel& board, CellPos p, CellPos q) {
-  if (p.row == q.row) return NothingBetween(board, p.column, q.column, true, p.row);
-  if (p.column == q.column) return NothingBetween(board, p.row, q.row, false, p.column);
-  return false;
-}
+bool LinkStraight(const BoardModel& board, CellPos p, CellPos q) { return StraightOn(BoardLines::Of(board), p, q); }
 
-bool LinkOneCorner(const BoardModel& board, CellPos p, CellPos q) {
-  const bool w1 = RowWalkClears(board, p.row, p.column, q.column);     // P to corner A
-  const bool w2 = RowWalkClears(board, q.row, q.column, p.column);     // Q to corner B
-  const bool w3 = ColumnWalkClears(board, p.column, p.row, q.row);     // P to corner B
-  const bool w4 = ColumnWalkClears(board, q.column, q.row, p.row);     // Q to corner A
-  return (w1 && w4) || (w2 && w3);
-}
+bool LinkOneCorner(const BoardModel& board, CellPos p, CellPos q) { return OneCornerOn(BoardLines::Of(board), p, q); }
 
-bool LinkTwoCorners(const BoardModel& board, CellPos p, CellPos q) {
-  for (int row = q.row + 1; row <= kLastRow && Empty(board, q.column, row); ++row)
-    if (LinkOneCorner(board, p, {q.column, row})) return true;
-  for (int row = q.row - 1; row >= 1 && Empty(board, q.column, row); --row)
-    if (LinkOneCorner(board, p, {q.column, row})) return true;
-  for (int column = q.column + 1; column <= kLastColumn && Empty(board, column, q.row); ++column)
-    if (LinkOneCorner(board, p, {column, q.row})) return true;
-  for (int column = q.column - 1; column >= 1 && Empty(board, column, q.row); --column)
-    if (LinkOneCorner(board, p, {column, q.row})) return true;
-  return false;
-}
+bool LinkTwoCorners(const BoardModel& board, CellPos p, CellPos q) { return TwoCornersOn(BoardLines::Of(board), p, q); }
 
 bool ClickCell(ClickSink& clicks, WindowHandle window, CellPos first, CellPos second) {
   for (const CellPos& cell : {first, second}) clicks.LeftClick(window, 31 * cell.column - 2, 34 * cell.row + 163);

@@ -5,7 +5,9 @@
 // board model. Paths stay inside the 19 x 11 grid. The first step that
 // finds no pair stops the step timer, which ends the clearing run.
 // Portable: clicks go to a ClickSink, the timer is written through
-// TimerPeriod.
+// TimerPeriod. A step does not rescan the board from scratch: it keeps what
+// it knows of the board in BoardAutomation::pairIndex (automation/pair_index.h),
+// checked against the board every time.
 #include <cstdint>
 #include <vector>
 

@@ -20,6 +20,14 @@ class BitmapImage {
   int Depth() const { return HasImage() ? depth_ : -1; }
   // The message of the last failure; empty after a success.
   const std::string& LastError() const { return error_; }
+  // The stored bytes of pixel row y, counted from the top, as the file
+  // holds them (for 24 bits blue, green, red per pixel; padding zero); null
+  // outside the image or without one. For callers that copy whole rows
+  // instead of going pixel by pixel.
+  const std::uint8_t* Row(int y) const {
+    if (!HasImage() || y < 0 || y >= height_) return nullptr;
+    return pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * RowStride();
+  }
 
  private:
   friend void BitmapDestroy(BitmapImage&);

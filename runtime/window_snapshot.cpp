@@ -5,8 +5,8 @@
 #include <new>
 
 // The window's own device context covers its whole rectangle, frame
-// included; it is copied into a bottom-up 24-bit DIB section, whose rows
-// are then written out behind the two BMP headers.
+// included; it is copied into a bottom-up 24-bit DIB section, whose pixel
+// block is then written out behind the two BMP headers as it stands.
 
 namespace {
 
@@ -102,13 +102,19 @@ Bytes SnapshotWindow(HWND window) {
   }
   GdiFlush();
 
+  // The DIB's rows are already laid out as the file's: bottom-up, 24 bits,
+  // padded to 4 bytes. They follow the headers in one copy, straight into
+  // a buffer that is not filled with zeros first.
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
   const std::size_t stride = (rowBytes + 3) / 4 * 4;
   const std::size_t pixelBytes = stride * static_cast<std::size_t>(height);
   constexpr std::size_t kHeaders = 14 + 40;
   Bytes file;
   try {
-    file.assign(kHeaders + pixelBytes, 0);
+    file.reserve(kHeaders + pixelBytes);
+    file.assign(kHeaders, 0);
+    const auto* pixels = static_cast<const std::uint8_t*>(bits);
+    file.insert(file.end(), pixels, pixels + pixelBytes);
   } catch (const std::bad_alloc&) {
     return {};
   }
@@ -121,9 +127,11 @@ Bytes SnapshotWindow(HWND window) {
   Put32(file, 22, static_cast<std::uint32_t>(height));
   Put16(file, 26, 1);
   Put16(file, 28, 24);
-  // Rows copied without the DIB's padding, which stays zero in the file.
-  const auto* sourceRows = static_cast<const std::uint8_t*>(bits);
-  for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
-    std::memcpy(file.data() + kHeaders + row * stride, sourceRows + row * stride, rowBytes);
+  // The copy writes no padding and the system hands out DIB memory zeroed,
+  // but the file's padding is zero by its own rule, not by that.
+  if (stride != rowBytes) {
+    for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
+      std::memset(file.data() + kHeaders + row * stride + rowBytes, 0, stride - rowBytes);
+  }
   return file;
 }

@@ -21,12 +21,15 @@
 // one file per concern of the operations, each named ui_host_<concern>.cpp:
 // elements (the top-level list and the fields naming elements), repaint
 // (queuing and presenting), tooltip, records, styles, paint (the skin
-// painter), caption (the caption layout); and to come: window procedure,
-// attach/detach/resize, input, animations, properties. The repaint queue
+// painter), caption (the caption layout), input, animation; and to come:
+// window procedure, attach/detach/resize, properties. The repaint queue
 // (repaint_queue.h), the composition of the elements into the back buffer
 // (element_drawing.h) and the skin painter's helpers (skin_painter.h, with
-// its geometry in skin_geometry.h) sit beside them; frame_flags.h holds the
-// frame flags, border styles and background modes.
+// its geometry in skin_geometry.h) sit beside them, as do the input
+// dispatch's window helpers (host_input.h) and arithmetic (input_rules.h),
+// and the show and close animations (window_animation.h) with their frames
+// (animation_frames.h); frame_flags.h holds the frame flags, border styles
+// and background modes.
 // An operation whose file does not exist yet is only declared: a call to
 // one fails to link rather than doing nothing.
 //

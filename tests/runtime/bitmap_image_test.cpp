@@ -207,6 +207,29 @@ TEST(BitmapPixels, OutsideTheImageReadsZeroAndWritesNothing) {
   }
 }
 
+// Whole rows for callers that copy instead of reading pixel by pixel: row y
+// counted from the top is the file's stored row height - 1 - y, byte for
+// byte, padding included.
+TEST(BitmapRow, IsTheStoredRowCountedFromTheTop) {
+  BitmapImage image = BitmapConstruct();
+  EXPECT_EQ(nullptr, image.Row(0)) << "no image";
+  ASSERT_TRUE(BitmapCreate(image, 3, 4, 24));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 3; ++x) BitmapSetPixel(image, x, y, static_cast<std::uint32_t>(0x00100000 * x + 0x10 * y + 1));
+  const Bytes file = BitmapData(image);
+  const std::size_t stride = ExpectedStride(3, 24);
+  for (int y = 0; y < 4; ++y) {
+    SCOPED_TRACE(y);
+    const std::uint8_t* row = image.Row(y);
+    ASSERT_NE(nullptr, row);
+    const std::size_t stored = 54 + static_cast<std::size_t>(3 - y) * stride;
+    EXPECT_EQ(Bytes(file.begin() + stored, file.begin() + stored + stride), Bytes(row, row + stride));
+    EXPECT_EQ(0x10 * y + 1, row[2]) << "red of the first pixel";
+  }
+  EXPECT_EQ(nullptr, image.Row(-1));
+  EXPECT_EQ(nullptr, image.Row(4));
+}
+
 TEST(BitmapPixels, WithoutAnImageEverythingIsNeutral) {
   BitmapImage image = BitmapConstruct();
   EXPECT_EQ(-1, BitmapDepth(image));

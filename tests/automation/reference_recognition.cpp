@@ -1,0 +1,79 @@
+#include "tests/automation/reference_recognition.h"
+
+#include <utility>
+
+#include "automation/tile_recognition.h"
+#include "runtime/bitmap_image.h"
+#include "runtime/compression.h"
+
+namespace reference {
+
+Bytes TileImage(BoardAutomation& automation, int column, int row) {
+  BitmapImage tile = BitmapConstruct();
+  BitmapCreate(tile, kTileWidth, kTileHeight, BitmapDepth(automation.ScreenBitmap));
+
+  const int left = kCellPitchX * (column - 1) + kFirstCellX;
+  const int top = kCellPitchY * (row - 1) + kFirstCellY;
+  for (int x = 0; x < kTileWidth; ++x) {
+    for (int y = 0; y < kTileHeight; ++y) {
+      BitmapSetPixel(tile, x, y, BitmapGetPixel(automation.ScreenBitmap, left + x, top + y));
+    }
+  }
+  Bytes image = BitmapData(tile);
+  BitmapDestroy(tile);
+
+  if (automation.EmptyTileImage.empty() && CompressData(image).size() < kEmptyCellCompressedLimit) {
+    automation.EmptyTileImage = image;
+  }
+  return image;
+}
+
+void AssignTileType(BoardAutomation& automation, int cellNumber, Bytes image) {
+  BoardModel& board = automation.Board;
+  BoardCell& cell = board.Cell(cellNumber);
+
+  bool matched = false;
+  for (int earlier = 1; earlier < cellNumber && !matched; ++earlier) {
+    const BoardCell& other = board.Cell(earlier);
+    if (BytesEqual(other.tileImage, image)) {
+      cell.typeId = other.typeId;
+      matched = true;
+    }
+  }
+  if (!matched) cell.typeId = ++automation.TileTypeCount;
+  cell.tileImage = std::move(image);
+}
+
+namespace {
+
+bool ShowsWholeBoard(const BitmapImage& snapshot) {
+  return BitmapDepth(snapshot) != -1 && snapshot.Width() >= kBoardRight && snapshot.Height() >= kBoardBottom;
+}
+
+}  // namespace
+
+void RecogniseBoard(BoardAutomation& automation) {
+  if (!ShowsWholeBoard(automation.ScreenBitmap)) {
+    for (int cellNumber = 1; cellNumber <= BoardModel::kCells; ++cellNumber) {
+      BoardCell& cell = automation.Board.Cell(cellNumber);
+      cell.typeId = 0;
+      cell.tileImage.clear();
+    }
+    return;
+  }
+  for (int row = 1; row <= BoardModel::kRows; ++row) {
+    for (int column = 1; column <= BoardModel::kColumns; ++column) {
+      const int cellNumber = BoardModel::CellNumber(column, row);
+      Bytes image = reference::TileImage(automation, column, row);
+      if (BytesEqual(image, automation.EmptyTileImage)) {
+        BoardCell& cell = automation.Board.Cell(cellNumber);
+        cell.typeId = 0;
+        cell.tileImage = std::move(image);
+      } else {
+        reference::AssignTileType(automation, cellNumber, std::move(image));
+      }
+    }
+  }
+}
+
+}  // namespace reference
