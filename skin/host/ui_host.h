@@ -21,17 +21,19 @@
 // one file per concern of the operations, each named ui_host_<concern>.cpp:
 // elements (the top-level list and the fields naming elements), repaint
 // (queuing and presenting), tooltip, records, styles, paint (the skin
-// painter), caption (the caption layout), input, animation; and to come:
-// window procedure, attach/detach/resize, properties. The repaint queue
-// (repaint_queue.h), the composition of the elements into the back buffer
-// (element_drawing.h) and the skin painter's helpers (skin_painter.h, with
-// its geometry in skin_geometry.h) sit beside them, as do the input
-// dispatch's window helpers (host_input.h) and arithmetic (input_rules.h),
-// and the show and close animations (window_animation.h) with their frames
-// (animation_frames.h); frame_flags.h holds the frame flags, border styles
-// and background modes.
-// An operation whose file does not exist yet is only declared: a call to
-// one fails to link rather than doing nothing.
+// painter), caption (the caption layout), input, animation, attach (with
+// resize), detach, window_procedure, timers (element fades and the
+// fade-in), title, properties. The window-procedure thunk (wndproc_thunk.h,
+// its bytes in wndproc_thunk_code.h), the attach arithmetic
+// (attach_rules.h) and the minimum and maximum sizes (host_min_max.h), the
+// repaint queue (repaint_queue.h), the composition of the elements into
+// the back buffer (element_drawing.h) and the skin painter's helpers
+// (skin_painter.h, with its geometry in skin_geometry.h) sit beside them,
+// as do the input dispatch's window helpers (host_input.h) and arithmetic
+// (input_rules.h), and the show and close animations (window_animation.h)
+// with their frames (animation_frames.h); frame_flags.h holds the frame
+// flags, border styles and background modes, ui_host_title.h the title
+// label.
 //
 // Who writes which fields: each field is written by the host's own
 // operations only, in the file of the concern named beside it; other parts
@@ -309,8 +311,9 @@ class UIHost {
   // WM_GETMINMAXINFO and WM_MOUSELEAVE.
   void FillMinMaxInfo(MINMAXINFO& info) const;
   void OnMouseLeave(WPARAM wParam, LPARAM lParam);
-  // Gives the thunk back, unless a subclass above it may still call it
-  // (ui_host_detach.cpp).
+  // Frees a thunk that Detach kept for a subclass above it, first giving
+  // the window its old procedure back should the subclass have handed the
+  // window back to the thunk (ui_host_detach.cpp).
   void ReleaseThunk();
 
   // Lives exactly as long as the host: WndProc watches it while a hook
