@@ -9,6 +9,7 @@
 #include "skin/host/element_drawing.h"
 #include "skin/host/repaint_queue.h"
 #include "tests/skin/support/element_test_host.h"
+#include "tests/skin/support/host_test_window.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ TEST(UIHostTimers, AnElementTimerReachesItsLiveElementAndNothingElse) {
     return brief.Id();
   }();
   log.clear();
-  for (UINT_PTR id : {UINT_PTR{4242}, UINT_PTR{4243}, UINT_PTR{1}, foreign.Id(), gone}) {
+  const UINT_PTR neverGiven = gone + 2000;  // ids only grow: odd, and no element's
+  for (UINT_PTR id : {UINT_PTR{4242}, neverGiven, foreign.Id(), gone}) {
     host.OnTimer(id, 0);
   }
   EXPECT_TRUE(log.empty());
@@ -139,6 +141,36 @@ TEST(UIHostTimers, FadeInOfALayeredWindowBlendsIntoItsSurfaceAndEndsWithOnePushO
   EXPECT_FALSE(host.busy);
   EXPECT_EQ(host.animDC(), nullptr) << "the fade-in surface is released";
   EXPECT_EQ(bufferPushes, 2) << "the buffer once at the end, then the rebuilt window";
+}
+
+}  // namespace
+
+namespace {
+
+// The whole way: the skin painter starts the fade-in, the window's own timer
+// drives it through the window procedure, and it ends with the host idle.
+TEST(UIHostTimers, AFadeInStartedByTheSkinPainterRunsOnTheWindowsTimerToItsEnd) {
+  for (int alpha : {-1, 220}) {
+    SCOPED_TRACE(alpha == -1 ? "opaque" : "translucent");
+    HostTestWindow window(WS_POPUP, 0, 0, 0, 120, 80);
+    UIHost host;
+    AttachOptions options;
+    options.alpha = alpha;
+    ASSERT_TRUE(host.Attach(window.get(), options));
+    ShowWindow(window.get(), SW_SHOWNOACTIVATE);
+    host.PaintSkin({}, false, RGB(0x20, 0x60, 0xA0), 1);
+    ASSERT_TRUE(host.busy) << "the fade-in holds the host busy";
+    EXPECT_EQ(host.fadeInAlpha, 0);
+    const DWORD deadline = GetTickCount() + 5000;
+    while (host.busy && GetTickCount() < deadline) {
+      PumpMessages();
+      Sleep(10);
+    }
+    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(host.fadeInAlpha, 255);
+    EXPECT_EQ(host.animDC(), nullptr);
+    EXPECT_FALSE(KillTimer(window.get(), reinterpret_cast<UINT_PTR>(&host))) << "the timer is gone";
+  }
 }
 
 }  // namespace
