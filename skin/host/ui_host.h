@@ -305,9 +305,10 @@ class UIHost {
   // The window's old procedure for the message (after any running repaint
   // flush), as WndProc passes messages on.
   LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
-  // WndProc once the message hook has let the message through; for
+  // WndProc once the message hook has let the message through: the
+  // message's result, or nothing when it is to be passed on. For
   // UIM_INVALIDATE, invalidated is the rectangle copy WndProc took.
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const RectF* invalidated);
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const RectF* invalidated);
   // WM_GETMINMAXINFO and WM_MOUSELEAVE.
   void FillMinMaxInfo(MINMAXINFO& info) const;
   void OnMouseLeave(WPARAM wParam, LPARAM lParam);

@@ -130,7 +130,9 @@ void UIHost::OnSize(WPARAM kind, LPARAM) {
   size = now;
   if (onSizeChanged) {
     const SizeChangedHandler handler = onSizeChanged;  // may replace itself
+    const std::weak_ptr<char> alive = lifetime_;
     handler(window, now.width, now.height);
+    if (alive.expired()) return;  // the owner let the host go
   }
   CreateBackBuffer(buffer, now.width, now.height);
   CreateDibSurface(cache, windowDC.get(), now.width, now.height);

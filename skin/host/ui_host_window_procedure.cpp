@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
@@ -70,17 +71,23 @@ LRESULT UIHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   std::unique_ptr<RectF> invalidated;
   if (message == UIM_INVALIDATE) invalidated = TakeInvalidateRect(lParam);
 
+  // The hook and whatever the host calls (element handlers, the owner's
+  // routines) may destroy the host: then the message goes on to the old
+  // procedure without touching it.
+  const HWND hostWindow = window;
+  const WNDPROC old = oldWndProc;
+  const std::weak_ptr<char> alive = lifetime_;
+
   if (messageHook) {
-    // A hook may replace itself, or destroy the host, while it runs.
-    const MessageHook hook = messageHook;
-    const HWND hostWindow = window;
-    const WNDPROC old = oldWndProc;
-    const std::weak_ptr<char> alive = lifetime_;
+    const MessageHook hook = messageHook;  // may replace itself while it runs
     const LRESULT answer = hook(hostWindow, message, wParam, lParam);
     if (answer != kLeaveToHost) return answer;
     if (alive.expired()) return CallOldProcedure(old, hostWindow, message, wParam, lParam);
   }
-  return HandleMessage(message, wParam, lParam, invalidated.get());
+  const std::optional<LRESULT> answer = HandleMessage(message, wParam, lParam, invalidated.get());
+  if (answer) return *answer;
+  if (alive.expired()) return CallOldProcedure(old, hostWindow, message, wParam, lParam);
+  return PassOn(message, wParam, lParam);
 }
 
 LRESULT UIHost::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -88,7 +95,7 @@ LRESULT UIHost::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
   return CallOldProcedure(oldWndProc, window, message, wParam, lParam);
 }
 
-LRESULT UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const RectF* invalidated) {
+std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const RectF* invalidated) {
   switch (message) {
     case WM_DESTROY:
       Detach();
@@ -196,7 +203,7 @@ LRESULT UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const 
     default:
       break;
   }
-  return PassOn(message, wParam, lParam);
+  return std::nullopt;  // passed on
 }
 
 void UIHost::FillMinMaxInfo(MINMAXINFO& info) const {
@@ -215,7 +222,9 @@ void UIHost::OnMouseLeave(WPARAM wParam, LPARAM lParam) {
     ElementSend(left, UIM_MOUSELEAVE, wParam, lParam);
     if (onMouseLeave) {
       const ElementEventHandler handler = onMouseLeave;  // may replace itself
+      const std::weak_ptr<char> alive = lifetime_;
       handler(window, left, 0, 0, left->type);
+      if (alive.expired()) return;  // the owner let the host go
     }
     hover = nullptr;
   }

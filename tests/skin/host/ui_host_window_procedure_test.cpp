@@ -325,3 +325,26 @@ TEST(UIHostWindowProcedure, MouseLeaveOrDeactivationDuringAPressEndsItConsistent
 }
 
 }  // namespace
+
+namespace {
+
+// The owner may let the host go from any routine the host calls; the
+// message then still reaches the window's own procedure.
+TEST(UIHostWindowProcedure, ARoutineThatDestroysTheHostLeavesTheMessageToTheOldProcedure) {
+  HostedWindow hosted(Only({WM_MOUSELEAVE, WM_MOUSEMOVE}), NoCaption());
+  RecordingElement element("hovered", nullptr);
+  ASSERT_NE(element.Create(hosted.window(), RectF{20, 40, 60, 30}, ELEM_BUTTON, 1), nullptr);
+  hosted.Send(WM_MOUSEMOVE, 0, MAKELPARAM(30, 50));
+  ASSERT_EQ(hosted.host().hover, &element);
+  hosted.Take();
+  hosted.host().SetMouseLeaveHandler([&hosted](HWND, UIElement*, WPARAM, LPARAM, int) { hosted.DestroyHost(); });
+
+  hosted.Send(WM_MOUSELEAVE);
+  EXPECT_TRUE(MatchesSequence(hosted.Take(), {{WM_MOUSELEAVE}}));
+  EXPECT_EQ(GetPropA(hosted.window(), kHostWindowProperty), nullptr) << "the host detached as it went";
+  EXPECT_EQ(element.Cell(), nullptr);
+  hosted.Send(WM_MOUSEMOVE, 0, MAKELPARAM(30, 50));
+  EXPECT_TRUE(MatchesSequence(hosted.Take(), {{WM_MOUSEMOVE}})) << "the window's own procedure from now on";
+}
+
+}  // namespace
