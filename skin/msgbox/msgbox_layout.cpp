@@ -29,7 +29,7 @@ constexpr std::uint32_t kMouseLast = 0x020D;
 
 }  // namespace
 
-std::vector<MsgBoxButtonSpec> MsgBoxButtonSet(int buttons) {
+std::vector<MsgBoxButtonEntry> MsgBoxButtonSet(int buttons) {
   switch (buttons) {
     case UIMB_OK:
       return {{"确认", UIMB_IDOK}};
@@ -49,7 +49,7 @@ std::vector<MsgBoxButtonSpec> MsgBoxButtonSet(int buttons) {
 }
 
 std::optional<int> MsgBoxButtonCode(int buttons, int index) {
-  const std::vector<MsgBoxButtonSpec> set = MsgBoxButtonSet(buttons);
+  const std::vector<MsgBoxButtonEntry> set = MsgBoxButtonSet(buttons);
   if (index < 1 || static_cast<std::size_t>(index) > set.size()) return std::nullopt;
   return set[static_cast<std::size_t>(index - 1)].code;
 }

@@ -31,14 +31,14 @@ constexpr int UIMB_IDYES = 5;
 constexpr int UIMB_IDNO = 6;
 
 // One button of a set: its caption (GBK) and the code it answers.
-struct MsgBoxButtonSpec {
+struct MsgBoxButtonEntry {
   std::string caption;
   int code = UIMB_IDCANCEL;
 };
 
 // The buttons of a set, button 1 (the rightmost) first; none for a value
 // outside UIMB_OK .. UIMB_RETRYCANCEL.
-std::vector<MsgBoxButtonSpec> MsgBoxButtonSet(int buttons);
+std::vector<MsgBoxButtonEntry> MsgBoxButtonSet(int buttons);
 
 // The code of button `index` (1-based) of a set; none when the set has no
 // such button.

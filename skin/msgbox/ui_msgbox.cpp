@@ -132,7 +132,7 @@ class MsgBoxCall {
     if (options.buttonTexts) {
       captions = *options.buttonTexts;
     } else {
-      for (const MsgBoxButtonSpec& spec : MsgBoxButtonSet(options.buttons)) captions.push_back(spec.caption);
+      for (const MsgBoxButtonEntry& entry : MsgBoxButtonSet(options.buttons)) captions.push_back(entry.caption);
     }
     for (std::size_t i = 0; i < captions.size(); ++i) {
       const int index = static_cast<int>(i) + 1;

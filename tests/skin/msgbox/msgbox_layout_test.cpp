@@ -28,7 +28,7 @@ TEST(MsgBoxButtonSet, CaptionsAndCodesFromTheRightmostButton) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.buttons);
-    const std::vector<MsgBoxButtonSpec> set = MsgBoxButtonSet(c.buttons);
+    const std::vector<MsgBoxButtonEntry> set = MsgBoxButtonSet(c.buttons);
     ASSERT_EQ(set.size(), c.captions.size());
     for (std::size_t i = 0; i < set.size(); ++i) {
       EXPECT_EQ(set[i].caption, c.captions[i]);
