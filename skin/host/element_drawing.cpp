@@ -135,7 +135,9 @@ void PresentRect(HWND window, UIHost* host, const RectF& rect) {
   }
 }
 
-void PresentWholeLayered(HWND window, const UIHost& host) { layeredPresenter(window, host.bufferDC(), host.size); }
+void PresentWholeLayered(HWND window, const UIHost& host) { PresentLayeredSurface(window, host.bufferDC(), host.size); }
+
+BOOL PresentLayeredSurface(HWND window, HDC dc, HostSize size) { return layeredPresenter(window, dc, size); }
 
 LayeredPresenter SetLayeredPresenter(LayeredPresenter presenter) {
   return std::exchange(layeredPresenter, presenter ? presenter : &PresentLayered);

@@ -66,3 +66,6 @@ using LayeredPresenter = BOOL (*)(HWND window, HDC dc, HostSize size);
 LayeredPresenter SetLayeredPresenter(LayeredPresenter presenter);
 // Pushes the whole back buffer of a layered host through the presenter.
 void PresentWholeLayered(HWND window, const UIHost& host);
+// Pushes any surface of the window's size through the presenter (the
+// frames of the show and close animations).
+BOOL PresentLayeredSurface(HWND window, HDC dc, HostSize size);

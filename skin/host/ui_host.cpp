@@ -1,5 +1,7 @@
 #include "skin/host/ui_host.h"
 
+#include "skin/host/wndproc_thunk.h"
+
 UIHost::UIHost()
     : thunk(NoOwned<WndProcThunk>()),
       repaintQueue(NoOwned<RepaintQueue>()),
@@ -8,6 +10,10 @@ UIHost::UIHost()
 // Members go in reverse order of declaration: the title label, the queue
 // and the caption buttons before the surfaces, each graphics before its DC,
 // the surfaces before the window DC, the thunk last.
-UIHost::~UIHost() { DestroyElementChain(firstElement); }
+UIHost::~UIHost() {
+  Detach();
+  DestroyElementChain(firstElement);
+  ReleaseThunk();
+}
 
 void DeleteRegion(RegionPtr& region) { region.reset(); }

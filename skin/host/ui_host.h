@@ -21,14 +21,19 @@
 // one file per concern of the operations, each named ui_host_<concern>.cpp:
 // elements (the top-level list and the fields naming elements), repaint
 // (queuing and presenting), tooltip, records, styles, paint (the skin
-// painter), caption (the caption layout); and to come: window procedure,
-// attach/detach/resize, input, animations, properties. The repaint queue
-// (repaint_queue.h), the composition of the elements into the back buffer
-// (element_drawing.h) and the skin painter's helpers (skin_painter.h, with
-// its geometry in skin_geometry.h) sit beside them; frame_flags.h holds the
-// frame flags, border styles and background modes.
-// An operation whose file does not exist yet is only declared: a call to
-// one fails to link rather than doing nothing.
+// painter), caption (the caption layout), input, animation, attach (with
+// resize), detach, window_procedure, timers (element fades and the
+// fade-in), title, properties. The window-procedure thunk (wndproc_thunk.h,
+// its bytes in wndproc_thunk_code.h), the attach arithmetic
+// (attach_rules.h) and the minimum and maximum sizes (host_min_max.h), the
+// repaint queue (repaint_queue.h), the composition of the elements into
+// the back buffer (element_drawing.h) and the skin painter's helpers
+// (skin_painter.h, with its geometry in skin_geometry.h) sit beside them,
+// as do the input dispatch's window helpers (host_input.h) and arithmetic
+// (input_rules.h), and the show and close animations (window_animation.h)
+// with their frames (animation_frames.h); frame_flags.h holds the frame
+// flags, border styles and background modes, ui_host_title.h the title
+// label.
 //
 // Who writes which fields: each field is written by the host's own
 // operations only, in the file of the concern named beside it; other parts
@@ -39,6 +44,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,14 +87,13 @@ class UIHost {
  public:
   // A made host: every field 0 (null, false, empty), not attached.
   UIHost();
-  // Destroys the elements still in its tree (none once Detach has run), so
-  // that none is left pointing at a host that is gone; then frees the owned
-  // members: the access keys, the caption buttons, the repaint queue,
-  // `toolInfo` and the title label. Detach has already given
-  // back the surfaces, the tooltip window and the thunk on WM_DESTROY; any
-  // still held (a host never attached, or one whose window is gone) are
-  // released by their owners. A host is destroyed only when its window no
-  // longer runs through it.
+  // A host still attached detaches first, so its window never calls a
+  // thunk whose host is gone. Then destroys the elements still in its tree
+  // (none once Detach has run), so that none is left pointing at a host
+  // that is gone, and frees the owned members: the access keys, the caption
+  // buttons, the repaint queue, `toolInfo` and the title label. Surfaces,
+  // tooltip window and thunk still held (a host never attached) are
+  // released by their owners.
   ~UIHost();
   // A host belongs to one window and owns its handles: it is not copied.
   UIHost(const UIHost&) = delete;
@@ -108,7 +113,7 @@ class UIHost {
   void Tooltip(UIElement* element, const std::string& text);
   void OnSysKeyDown(WPARAM key, LPARAM lParam);
   void OnKeyDown(UINT message, WPARAM key, LPARAM lParam);
-  // Undoes Attach; called on WM_DESTROY. A host never attached does nothing.
+  // Undoes Attach; called on WM_DESTROY. A host not attached does nothing.
   void Detach();
   // Follows WM_SIZE: new surfaces and a new skin for a real size change.
   void OnSize(WPARAM kind, LPARAM lParam);
@@ -173,6 +178,12 @@ class UIHost {
   // deleted: focus, hover, pressed (releasing the capture held for it),
   // focus cue and its access keys. Sends nothing.
   void ForgetElement(UIElement* element);
+  // A menu window's items mark these fields themselves, without the focus
+  // and hover notifications: the item whose submenu is open holds `focus`
+  // (and so keeps its highlight); a clicked submenu item takes `hover`, so
+  // that its timer opens the submenu. Null clears the field.
+  void HoldFocus(UIElement* element);
+  void HoldHover(UIElement* element);
 
   // The elements named by id in messages and timers (UIElement::Id). An id
   // that names no live element of this host finds nothing, and what was
@@ -205,6 +216,7 @@ class UIHost {
   UIHost* cell = nullptr;           // the host's own handle, set by Attach
   WNDPROC oldWndProc = nullptr;     // the window's procedure before Attach; null = never attached
   Owned<WndProcThunk> thunk;        // routes the window's messages to WndProc
+  bool attached = false;            // the thunk leads to WndProc: from Attach until Detach
 
   // Input dispatch and focus; the elements' file clears whichever names an
   // element that leaves (DropFocus). Elements read `focus` (HasFocus) and
@@ -286,6 +298,34 @@ class UIHost {
   ElementEventHandler onGotFocus;
   ElementEventHandler onLostFocus;
   SizeChangedHandler onSizeChanged;
+
+  // --- the window procedure's plumbing (ui_host_window_procedure.cpp) ---
+
+  // Where every thunk leads: the host's WndProc, with nothing unwinding
+  // into the system; a host that is no longer attached (its thunk kept only
+  // for a subclass that still calls it) passes the message to the window's
+  // old procedure.
+  static LRESULT CALLBACK ThunkEntry(HWND hostHandle, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  // The window's old procedure for the message (after any running repaint
+  // flush), as WndProc passes messages on.
+  LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
+  // WndProc once the message hook has let the message through: the
+  // message's result, or nothing when it is to be passed on. For
+  // UIM_INVALIDATE, invalidated is the rectangle copy WndProc took.
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const RectF* invalidated);
+  // WM_GETMINMAXINFO and WM_MOUSELEAVE.
+  void FillMinMaxInfo(MINMAXINFO& info) const;
+  void OnMouseLeave(WPARAM wParam, LPARAM lParam);
+  // Frees a thunk that Detach kept for a subclass above it, first giving
+  // the window its old procedure back should the subclass have handed the
+  // window back to the thunk (ui_host_detach.cpp).
+  void ReleaseThunk();
+
+  // Lives exactly as long as the host: WndProc watches it while a hook
+  // runs, since a hook may destroy the host.
+  std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 
 // Deletes a GDI+ region and empties its owner; a null region does nothing.

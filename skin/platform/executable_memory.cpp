@@ -18,3 +18,10 @@ bool ExecutableMemory::reset() {
   block_ = nullptr;
   return released;
 }
+
+bool ExecutableMemory::SealExecuteRead(std::size_t size) {
+  if (block_ == nullptr) return false;
+  DWORD previous = 0;
+  if (!VirtualProtect(block_, size, PAGE_EXECUTE_READ, &previous)) return false;
+  return FlushInstructionCache(GetCurrentProcess(), block_, size) != FALSE;
+}

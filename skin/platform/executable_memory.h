@@ -1,6 +1,7 @@
 #pragma once
 // A block of read-write-execute memory, for the machine code of window
-// procedure thunks. Released with the object.
+// procedure thunks: written while it is writable, then sealed execute-read
+// before it runs. Released with the object.
 #include <windows.h>
 
 #include <cstddef>
@@ -20,6 +21,10 @@ class ExecutableMemory {
   explicit operator bool() const { return block_ != nullptr; }
   // Releases the block; true when there was one and it was released.
   bool reset();
+  // Makes the first size bytes execute-read (no longer writable) and
+  // flushes the instruction cache over them, so the code written is the
+  // code run. False without a block or when the protection cannot change.
+  bool SealExecuteRead(std::size_t size);
 
  private:
   void* block_ = nullptr;
