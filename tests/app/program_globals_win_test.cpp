@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/program_globals.h"
+#include "skin/menu/edit_menu_items.h"
+#include "skin/menu/popup_menu.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ TEST(ProgramGlobals, BeforeTheFirstHomePressNothingIsFoundCapturedOrKnown) {
   EXPECT_EQ(-1, BitmapDepth(automation.ScreenBitmap));
   EXPECT_EQ(0, automation.TileTypeCount);
   EXPECT_TRUE(automation.EmptyTileImage.empty());
+  EXPECT_TRUE(EditContextMenu.Items().empty());
+  EXPECT_EQ(0, EditContextMenu.FixedWidth());
   for (int cell = 1; cell <= BoardModel::kCells; ++cell) {
     EXPECT_EQ(0, automation.Board.Cell(cell).typeId) << cell;
     EXPECT_TRUE(automation.Board.Cell(cell).tileImage.empty()) << cell;
@@ -26,6 +30,8 @@ TEST(ProgramGlobals, BeforeTheFirstHomePressNothingIsFoundCapturedOrKnown) {
 
 TEST(ProgramGlobals, ReleaseAfterACaptureAndASecondReleaseDoNothingMore) {
   ConstructGlobals();
+  AddEditMenuItems(EditContextMenu);  // as the module start-up does
+  ASSERT_EQ(5u, EditContextMenu.Items().size());
   BoardAutomation& automation = Automation();
   ASSERT_TRUE(BitmapCreate(automation.ScreenBitmap, 640, 480, 24));
   automation.Board.Cell(1) = BoardCell{1, Bytes(2454, 0x11)};
@@ -34,6 +40,7 @@ TEST(ProgramGlobals, ReleaseAfterACaptureAndASecondReleaseDoNothingMore) {
   automation.TileTypeCount = 2;
   DestroyGlobals();
   EXPECT_FALSE(GlobalsExist());
+  EXPECT_TRUE(EditContextMenu.Items().empty());
   DestroyGlobals();
   EXPECT_FALSE(GlobalsExist());
 
