@@ -405,6 +405,7 @@ TEST(UtilityEndToEnd, WhenHomeIsTakenTheHotkeyIdIsZeroAndHomeDoesNothing) {
   ASSERT_TRUE(utility.Started());
   const HWND description = WaitForProcessWindow(utility.Id(), Titled(ToolDescriptionTitle()));
   ASSERT_NE(nullptr, description);
+  EXPECT_TRUE(WaitUntilStill(description));
   ASSERT_EQ(0, PressKey("Return"));
   ASSERT_TRUE(WaitUntilGone(description));
   ASSERT_TRUE(PumpUntil([&] { return utility.Steps().size() >= 4; }, 10s));
