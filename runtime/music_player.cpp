@@ -120,9 +120,7 @@ void Play(const Bytes& wav, WavSound sound, bool loop, UINT device, const std::s
     return;
   }
   shared->state = MusicState::Playing;
-  std::size_t pieceSize = static_cast<std::size_t>(sound.BytesPerSecond() / kPiecesPerSecond);
-  pieceSize -= pieceSize % static_cast<std::size_t>(sound.blockAlign);
-  MusicStream stream(sound.dataSize, pieceSize, loop);
+  MusicStream stream(sound.dataSize, sound.PieceSize(kPiecesPerSecond), loop);
   std::array<Slot, kPiecesQueued> slots;
   const HANDLE waits[] = {shared->stop.get(), done.get()};
   bool stopped = false;

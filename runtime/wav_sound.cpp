@@ -1,5 +1,7 @@
 #include "runtime/wav_sound.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -19,6 +21,13 @@ constexpr std::size_t kPcmFormatSize = 16;
 
 }  // namespace
 
+std::size_t WavSound::PieceSize(int piecesPerSecond) const {
+  const std::size_t frame = static_cast<std::size_t>(blockAlign > 0 ? blockAlign : 1);
+  const std::size_t pieces = static_cast<std::size_t>(piecesPerSecond > 0 ? piecesPerSecond : 1);
+  const std::size_t bytes = static_cast<std::size_t>(BytesPerSecond()) / pieces;
+  return bytes < frame ? frame : bytes - bytes % frame;
+}
+
 std::optional<WavSound> ReadWavSound(const Bytes& file) {
   if (file.size() < kRiffHeaderSize || !TagAt(file, 0, "RIFF") || !TagAt(file, 8, "WAVE")) return std::nullopt;
   WavSound sound;
@@ -34,8 +43,11 @@ std::optional<WavSound> ReadWavSound(const Bytes& file) {
       sound.samplesPerSecond = static_cast<int>(Read32(file, body + 4));
       sound.blockAlign = Read16(file, body + 12);
       sound.bitsPerSample = Read16(file, body + 14);
+      // The byte rate is counted in an int (and handed to the device as one).
+      const std::int64_t bytesPerSecond = static_cast<std::int64_t>(sound.samplesPerSecond) * sound.blockAlign;
       haveFormat = sound.channels > 0 && sound.samplesPerSecond > 0 && sound.blockAlign > 0 &&
-                   sound.bitsPerSample > 0 && sound.blockAlign * 8 >= sound.channels * sound.bitsPerSample;
+                   sound.bitsPerSample > 0 && sound.blockAlign * 8 >= sound.channels * sound.bitsPerSample &&
+                   bytesPerSecond <= INT_MAX;
       if (!haveFormat) return std::nullopt;
     } else if (TagAt(file, at, "data")) {
       if (!haveFormat) return std::nullopt;

@@ -16,8 +16,12 @@ struct WavSound {
   std::size_t dataSize = 0;  // whole frames only; a trailing part frame is left out
 
   int BytesPerSecond() const { return samplesPerSecond * blockAlign; }
+  // The bytes of one piece handed to the device when it gets `piecesPerSecond`
+  // pieces a second: whole frames, and at least one.
+  std::size_t PieceSize(int piecesPerSecond) const;
 };
 
 // Reads a RIFF WAVE file of integer PCM samples (format 1). Anything else
-// (another encoding, a chunk running past the end, no samples) gives none.
+// (another encoding, a chunk running past the end, no samples, a byte rate
+// too large for an int) gives none.
 std::optional<WavSound> ReadWavSound(const Bytes& file);

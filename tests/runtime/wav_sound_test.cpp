@@ -49,6 +49,9 @@ TEST(ReadWavSound, RefusesWhatCannotBePlayed) {
   const Bytes headerAlone(whole.begin(), whole.begin() + 12);
   WavFixture noChannels;
   noChannels.channels = 0;
+  // 0x7FFFFFFF samples a second of 4-byte frames: a byte rate no int holds.
+  Bytes hugeRate = WavFixture().Make();
+  for (int i = 0; i < 4; ++i) hugeRate[24 + i] = i == 3 ? 0x7F : 0xFF;
   const Case cases[] = {
       {"empty", Bytes()},
       {"not a WAVE file", notWave},
@@ -57,10 +60,30 @@ TEST(ReadWavSound, RefusesWhatCannotBePlayed) {
       {"data chunk runs past the end", truncated},
       {"no channels", noChannels.Make()},
       {"header alone", headerAlone},
+      {"byte rate beyond an int", hugeRate},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(ReadWavSound(c.file).has_value());
+  }
+}
+
+TEST(WavSound, PiecesAreWholeFramesAndNeverEmpty) {
+  const struct {
+    int samplesPerSecond, blockAlign, piecesPerSecond;
+    std::size_t size;
+  } cases[] = {
+      {16000, 4, 4, 16000},  // the program's music: a quarter of a second
+      {10, 6, 4, 12},        // 15 bytes a piece, cut to whole frames
+      {1, 4, 4, 4},          // less than a frame a piece: one frame
+      {44100, 4, 0, 176400}, // no pieces a second counts as one
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.samplesPerSecond);
+    WavSound sound;
+    sound.samplesPerSecond = c.samplesPerSecond;
+    sound.blockAlign = c.blockAlign;
+    EXPECT_EQ(c.size, sound.PieceSize(c.piecesPerSecond));
   }
 }
 
