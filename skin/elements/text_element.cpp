@@ -11,9 +11,9 @@
 StringFormatPtr MakeElementFormat(int align, int trimming, int hotkeyPrefix) {
   TextFormat maker;
   maker.Create(kStringFormatNoWrap, 0, false);
-  maker.Alignment(align, true);
-  maker.Trimming(trimming, true);
-  maker.HotkeyPrefix(hotkeyPrefix, true);
+  maker.Alignment(align);
+  maker.Trimming(trimming);
+  maker.HotkeyPrefix(hotkeyPrefix);
   return StringFormatPtr(maker.Handle());
 }
 

@@ -81,18 +81,18 @@ ARGB UILabel::GradientColour2(ARGB value) { return StoreAndRepaint(gradientColou
 
 int UILabel::GradientMode(int value) { return StoreAndRepaint(gradientMode, value); }
 
-int UILabel::Trimming() const { return SetFormatTrimming(format.get(), 0, false); }
+int UILabel::Trimming() const { return SetFormatTrimming(format.get()); }
 
 int UILabel::Trimming(int value) {
-  SetFormatTrimming(format.get(), value, true);
+  SetFormatTrimming(format.get(), value);
   Repaint();
   return Trimming();
 }
 
-int UILabel::Alignment() const { return FormatAlignment(format.get(), 0, false); }
+int UILabel::Alignment() const { return FormatAlignment(format.get()); }
 
 int UILabel::Alignment(int value) {
-  FormatAlignment(format.get(), value, true);
+  FormatAlignment(format.get(), value);
   Repaint();
   return Alignment();
 }

@@ -48,39 +48,47 @@ bool TextFormat::Create(int flags, int language, bool owned) {
 
 namespace {
 
-// The four accessors share one shape: with set, write value and answer it
-// unread; without, answer what GDI+ reads (0 without a format or when the
-// read fails).
-template <class Value, class Setter, class Getter>
-int Access(GpStringFormat* format, int value, bool set, Setter setter, Getter getter) {
-  if (set) {
-    setter(format, static_cast<Value>(value));
-    return value;
-  }
+// The accessors share two shapes: a read answers what GDI+ reads (0 without
+// a format or when the read fails); a write answers the value written.
+template <class Value, class Getter>
+int Read(GpStringFormat* format, Getter getter) {
   Value current{};
   if (format == nullptr || !GdipOk(getter(format, &current))) return 0;
   return static_cast<int>(current);
 }
 
+template <class Value, class Setter>
+int Write(GpStringFormat* format, int value, Setter setter) {
+  setter(format, static_cast<Value>(value));
+  return value;
+}
+
 }  // namespace
 
-int FormatAlignment(GpStringFormat* format, int align, bool set) {
-  return Access<Gdiplus::StringAlignment>(format, align, set, GdipSetStringFormatAlign, GdipGetStringFormatAlign);
+int FormatAlignment(GpStringFormat* format) {
+  return Read<Gdiplus::StringAlignment>(format, GdipGetStringFormatAlign);
 }
 
-int SetFormatTrimming(GpStringFormat* format, int trimming, bool set) {
-  return Access<Gdiplus::StringTrimming>(format, trimming, set, GdipSetStringFormatTrimming,
-                                         GdipGetStringFormatTrimming);
+int FormatAlignment(GpStringFormat* format, int align) {
+  return Write<Gdiplus::StringAlignment>(format, align, GdipSetStringFormatAlign);
 }
 
-int TextFormat::Alignment(int value, bool set) { return FormatAlignment(format_, value, set); }
-
-int TextFormat::Trimming(int value, bool set) { return SetFormatTrimming(format_, value, set); }
-
-int TextFormat::HotkeyPrefix(int value, bool set) {
-  return Access<INT>(format_, value, set, GdipSetStringFormatHotkeyPrefix, GdipGetStringFormatHotkeyPrefix);
+int SetFormatTrimming(GpStringFormat* format) {
+  return Read<Gdiplus::StringTrimming>(format, GdipGetStringFormatTrimming);
 }
 
-int TextFormat::Flags(int value, bool set) {
-  return Access<INT>(format_, value, set, GdipSetStringFormatFlags, GdipGetStringFormatFlags);
+int SetFormatTrimming(GpStringFormat* format, int trimming) {
+  return Write<Gdiplus::StringTrimming>(format, trimming, GdipSetStringFormatTrimming);
 }
+
+int TextFormat::Alignment() const { return FormatAlignment(format_); }
+int TextFormat::Alignment(int value) { return FormatAlignment(format_, value); }
+
+int TextFormat::Trimming() const { return SetFormatTrimming(format_); }
+int TextFormat::Trimming(int value) { return SetFormatTrimming(format_, value); }
+
+int TextFormat::HotkeyPrefix() const { return Read<INT>(format_, GdipGetStringFormatHotkeyPrefix); }
+int TextFormat::HotkeyPrefix(int value) { return Write<INT>(format_, value, GdipSetStringFormatHotkeyPrefix); }
+
+int TextFormat::Flags() const { return Read<INT>(format_, GdipGetStringFormatFlags); }
+int TextFormat::Flags(int value) { return Write<INT>(format_, value, GdipSetStringFormatFlags); }

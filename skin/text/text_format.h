@@ -30,12 +30,16 @@ class TextFormat {
   // not own is only forgotten. True when GDI+ made the new one.
   bool Create(int flags, int language = 0, bool owned = true);
 
-  // Accessors: with set, write value and return it; without, return the
-  // format's current value (0 when it cannot be read).
-  int Alignment(int value = 0, bool set = false);     // 0 near, 1 centre, 2 far
-  int Trimming(int value = 0, bool set = false);      // 0 none ... 5 ellipsis path
-  int HotkeyPrefix(int value = 0, bool set = false);  // 0 none, 1 show, 2 hide
-  int Flags(int value = 0, bool set = false);
+  // Accessors: the getter returns the format's current value (0 when it
+  // cannot be read); the setter writes value and returns it.
+  int Alignment() const;  // 0 near, 1 centre, 2 far
+  int Alignment(int value);
+  int Trimming() const;  // 0 none ... 5 ellipsis path
+  int Trimming(int value);
+  int HotkeyPrefix() const;  // 0 none, 1 show, 2 hide
+  int HotkeyPrefix(int value);
+  int Flags() const;
+  int Flags(int value);
 
   GpStringFormat* Handle() const { return format_; }
   bool Owned() const { return owned_; }
@@ -47,7 +51,9 @@ class TextFormat {
 };
 
 // A string format's trimming and alignment, for formats an element holds
-// itself: with set, write value and return it; without, return the
-// format's value (0 when it cannot be read).
-int SetFormatTrimming(GpStringFormat* format, int trimming, bool set);
-int FormatAlignment(GpStringFormat* format, int align, bool set);
+// itself: the one-argument form returns the format's value (0 when it
+// cannot be read); the other writes the value and returns it.
+int SetFormatTrimming(GpStringFormat* format);
+int SetFormatTrimming(GpStringFormat* format, int trimming);
+int FormatAlignment(GpStringFormat* format);
+int FormatAlignment(GpStringFormat* format, int align);

@@ -40,9 +40,9 @@ TEST_F(TextFormatTest, ElementsSetUpTheirFormatsThroughIt) {
     {
       TextFormat temporary(RecordingDelete);
       ASSERT_TRUE(temporary.Create(4096, 0, false)) << c.creator;
-      EXPECT_EQ(temporary.Alignment(c.alignment, true), c.alignment);
-      EXPECT_EQ(temporary.Trimming(c.trimming, true), c.trimming);
-      EXPECT_EQ(temporary.HotkeyPrefix(c.prefix, true), c.prefix);
+      EXPECT_EQ(temporary.Alignment(c.alignment), c.alignment);
+      EXPECT_EQ(temporary.Trimming(c.trimming), c.trimming);
+      EXPECT_EQ(temporary.HotkeyPrefix(c.prefix), c.prefix);
       EXPECT_EQ(temporary.Alignment(), c.alignment) << c.creator;
       EXPECT_EQ(temporary.Trimming(), c.trimming) << c.creator;
       EXPECT_EQ(temporary.HotkeyPrefix(), c.prefix) << c.creator;
@@ -129,7 +129,7 @@ TEST_F(TextFormatTest, WithoutAFormatGettersAnswerZero) {
   EXPECT_TRUE(deleted.empty());
 
   ASSERT_TRUE(format.Create(0));
-  EXPECT_EQ(format.Flags(4096 | 2, true), 4096 | 2);
+  EXPECT_EQ(format.Flags(4096 | 2), 4096 | 2);
   EXPECT_EQ(format.Flags(), 4096 | 2) << "the flags written are read back";
   format.Delete();
   EXPECT_EQ(deleted.size(), 1u);
