@@ -13,7 +13,7 @@ constexpr ARGB kCaptionColour = 0xFF22364F;
 
 CheckBox::CheckBox(HWND parent, const ControlRect& place, std::string caption, const std::vector<Bytes>& pictures)
     : caption_(std::move(caption)) {
-  for (std::size_t i = 0; i < pictures_.size() && i < pictures.size(); ++i) pictures_[i] = Picture(pictures[i]);
+  DecodePictures(pictures_, pictures);
   CreateControl(kClassName, parent, place);
 }
 

@@ -91,3 +91,10 @@ void DrawControlText(GpGraphics* graphics, const std::string& text, const Gdiplu
   GpBrushOwner brush = SolidBrush(colour);
   GdipDrawString(graphics, wide.c_str(), static_cast<INT>(wide.size()), kit->Font(), &box, raw, brush.get());
 }
+
+void DrawControlText(GpGraphics* graphics, const std::string& text, const ControlRect& box, ARGB colour,
+                     TextAlign align, bool singleLine) {
+  const Gdiplus::RectF floatBox(static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                                static_cast<float>(box.height));
+  DrawControlText(graphics, text, floatBox, colour, align, singleLine);
+}

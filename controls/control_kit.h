@@ -4,6 +4,7 @@
 // holds one; tests make one per program). Windows only.
 #include <string>
 
+#include "controls/control_geometry.h"
 #include "controls/gdiplus_objects.h"
 
 class ControlKit {
@@ -39,4 +40,6 @@ enum class TextAlign { Near, Centre };
 // box with an ellipsis), from the top and broken into lines as WrapLines
 // breaks them otherwise.
 void DrawControlText(GpGraphics* graphics, const std::string& text, const Gdiplus::RectF& box, ARGB colour,
+                     TextAlign align, bool singleLine);
+void DrawControlText(GpGraphics* graphics, const std::string& text, const ControlRect& box, ARGB colour,
                      TextAlign align, bool singleLine);

@@ -45,8 +45,5 @@ void GroupBox::DrawLook(GpGraphics* graphics, int width, int height) {
 
   DrawPicture(graphics, icon_, IconPlace());
   const ControlRect title = TitlePlace(width);
-  DrawControlText(graphics, title_,
-                  Gdiplus::RectF(static_cast<float>(title.x), static_cast<float>(title.y),
-                                 static_cast<float>(title.width), static_cast<float>(title.height)),
-                  kTitleColour, TextAlign::Near, true);
+  DrawControlText(graphics, title_, title, kTitleColour, TextAlign::Near, true);
 }

@@ -5,6 +5,9 @@
 // releases the image first.
 #include <objidl.h>
 
+#include <array>
+#include <vector>
+
 #include "controls/control_geometry.h"
 #include "controls/gdiplus_objects.h"
 #include "runtime/bytes.h"
@@ -29,6 +32,13 @@ class Picture {
   IStream* stream_ = nullptr;  // owns the copy of the bytes
   GpImageOwner image_;
 };
+
+// Decodes encoded[i] into pictures[i] for every picture given; the pictures
+// past the end of encoded (and those that do not decode) stay empty.
+template <std::size_t N>
+void DecodePictures(std::array<Picture, N>& pictures, const std::vector<Bytes>& encoded) {
+  for (std::size_t i = 0; i < N && i < encoded.size(); ++i) pictures[i] = Picture(encoded[i]);
+}
 
 // Draws part of a picture (source, in its pixels) over destination.
 void DrawPicturePart(GpGraphics* graphics, const Picture& picture, const ControlRect& source,

@@ -30,9 +30,6 @@ void TextBox::DrawLook(GpGraphics* graphics, int width, int height) {
   Gdiplus::GraphicsState state = 0;
   GdipSaveGraphics(graphics, &state);
   GdipSetClipRectI(graphics, place.x, place.y, place.width, place.height, Gdiplus::CombineModeIntersect);
-  DrawControlText(graphics, text_,
-                  Gdiplus::RectF(static_cast<float>(place.x), static_cast<float>(place.y),
-                                 static_cast<float>(place.width), static_cast<float>(place.height)),
-                  kTextColour, TextAlign::Near, false);
+  DrawControlText(graphics, text_, place, kTextColour, TextAlign::Near, false);
   GdipRestoreGraphics(graphics, state);
 }

@@ -25,7 +25,7 @@ std::string WindowTitle(HWND window) {
 }  // namespace
 
 WindowSkin::WindowSkin(HWND window, const std::vector<Bytes>& pictures) {
-  for (std::size_t i = 0; i < pictures_.size() && i < pictures.size(); ++i) pictures_[i] = Picture(pictures[i]);
+  DecodePictures(pictures_, pictures);
   RECT client = {};
   GetClientRect(window, &client);
   layout_ = LayOutWindowSkin(client.right, client.bottom);
@@ -51,10 +51,7 @@ void WindowSkin::DrawStill(int width, int height) {
     GdipDrawImageRectI(graphics.get(), icon.get(), place.x, place.y, place.width, place.height);
   }
   const ControlRect& title = layout_.title;
-  DrawControlText(graphics.get(), WindowTitle(window),
-                  Gdiplus::RectF(static_cast<float>(title.x), static_cast<float>(title.y),
-                                 static_cast<float>(title.width), static_cast<float>(title.height)),
-                  kTitleColour, TextAlign::Near, true);
+  DrawControlText(graphics.get(), WindowTitle(window), title, kTitleColour, TextAlign::Near, true);
 }
 
 void WindowSkin::DrawLook(GpGraphics* graphics, int width, int height) {
