@@ -92,6 +92,15 @@ void UIElement::ReleaseSurfaces() {
   bitmap.reset();
 }
 
+void UIElement::KeepPreviousLook(float width, float height) {
+  previousImage.reset();
+  GpBitmap* snapshot = nullptr;
+  if (bitmap) GdipCloneBitmapArea(0, 0, width, height, kElementPixelFormat, bitmap.get(), &snapshot);
+  previousImage.reset(snapshot);
+}
+
+void UIElement::DropPreviousLook() { previousImage.reset(); }
+
 void UIElement::ResetRecord() {
   window = nullptr;
   cell = nullptr;

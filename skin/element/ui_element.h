@@ -182,6 +182,11 @@ class UIElement {
   void SetZOrder(int position = 1, bool invalidate = true);
   // Takes the element out of its list; `parent` keeps its value.
   void Unlink();
+  // The old look a cross-fade fades out: KeepPreviousLook replaces
+  // `previousImage` by a copy of the bitmap's area (0, 0, width x height)
+  // as it shows now (none without a bitmap); DropPreviousLook forgets it.
+  void KeepPreviousLook(float width, float height);
+  void DropPreviousLook();
 
   // The class's message handler: every notification, the element itself
   // being the element addressed.

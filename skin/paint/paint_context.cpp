@@ -45,11 +45,7 @@ bool BeginElementPaint(UIElement* element, PaintContext& context, const std::opt
   // repaint): keep the look shown now for the host to fade out.
   if (!element->host->busy && clear && element->alpha != element->maxAlpha) {
     KillTimer(context.window, TimerId(element));
-    element->previousImage.reset();
-    GpBitmap* snapshot = nullptr;
-    if (element->bitmap)
-      GdipCloneBitmapArea(0, 0, area.width, area.height, kElementPixelFormat, element->bitmap.get(), &snapshot);
-    element->previousImage.reset(snapshot);
+    element->KeepPreviousLook(area.width, area.height);
   }
   if (clear && context.graphics != nullptr) GdipGraphicsClear(context.graphics, 0x00FFFFFF);
   return true;
@@ -62,7 +58,7 @@ void EndElementPaint(UIElement* element, const PaintContext& context) {
   if (element->fadeInterval != 0) {
     StartElementTimer(context.window, element, element->fadeInterval);
   } else if (context.clear) {
-    element->previousImage.reset();
+    element->DropPreviousLook();
   }
 }
 
