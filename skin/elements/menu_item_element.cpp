@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kEllipsisTrimming = 3;  // StringTrimmingEllipsisCharacter
-constexpr int kHotkeyPrefixShow = 1;
 // How long the mouse rests on an item before its timer acts, and how soon
 // a clicked submenu item opens its submenu.
 constexpr int kHoverDelay = 500;

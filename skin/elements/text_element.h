@@ -46,6 +46,11 @@ struct TextOptions {
   int visible = 1;
 };
 
+// The hot-key prefix settings of MakeElementFormat: "&" drawn as it stands,
+// or hidden with the character after it underlined (its access key).
+constexpr int kHotkeyPrefixNone = 0;
+constexpr int kHotkeyPrefixShow = 1;
+
 // A new one-line string format (kStringFormatNoWrap, default language)
 // with the GDI+ alignment, trimming and hot-key prefix given, owned by the
 // caller. Made through a temporary TextFormat that does not own it.

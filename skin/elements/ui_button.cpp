@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kHotkeyPrefixShow = 1;
 constexpr int kButtonFadeInterval = 60;
 
 }  // namespace

@@ -3,12 +3,6 @@
 #include "skin/paint/painting.h"
 #include "skin/text/text.h"
 
-namespace {
-
-constexpr int kHotkeyPrefixNone = 0;
-
-}  // namespace
-
 UIElement* UILabel::Create(ElementParent parent, int x, int y, int width, int height, const std::string& value,
                            const LabelOptions& options) {
   // A second Create must not replace the font and format the live label
