@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,17 @@ bool StartsASystemLoop(UINT message, WPARAM wParam) {
   const WPARAM command = wParam & 0xFFF0;
   return message == WM_SYSCOMMAND && (command == SC_SIZE || command == SC_MOVE);
 }
+
+// Lets a host go and fills its memory with a pattern, kept from the heap
+// (a few hundred bytes a test) so that the pattern stays: whatever uses the
+// host after it has gone reads garbage and fails loudly, instead of finding
+// the values the host had.
+struct ScribblingDelete {
+  void operator()(UIHost* host) const {
+    host->~UIHost();
+    std::memset(static_cast<void*>(host), 0xDD, sizeof(UIHost));
+  }
+};
 
 // A window of its own, width x height at (kLeft, kTop), taken over by a
 // real host. Its own procedure records the watched messages (and keeps
@@ -89,6 +101,7 @@ class AttachedHost : public InputTrail {
   UIHost& host() { return *host_; }
   bool attached() const { return attached_; }
   WNDPROC ownProcedure() const { return ownProcedure_; }
+  // The host goes as its owner frees it (at any time, from any routine).
   void LetHostGo() { host_.reset(); }
 
   RecordingElement& Add(const std::string& name, RectF rect, int focusable = 1) {
@@ -109,7 +122,7 @@ class AttachedHost : public InputTrail {
 
  private:
   MessageRecorder recorder_;
-  std::unique_ptr<UIHost> host_ = std::make_unique<UIHost>();
+  std::unique_ptr<UIHost, ScribblingDelete> host_{new UIHost()};
   WNDPROC ownProcedure_ = nullptr;
   bool attached_ = false;
 };
@@ -407,6 +420,22 @@ void Click(AttachedHost& f, int x, int y) {
   f.Mouse(WM_LBUTTONUP, x, y);
 }
 
+// The bounding box of the window's region.
+RECT RegionBox(HWND window) {
+  RECT box{};
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(window, region) != ERROR) GetRgnBox(region, &box);
+  DeleteObject(region);
+  return box;
+}
+
+::testing::AssertionResult RegionBoxIs(HWND window, RECT expected) {
+  const RECT box = RegionBox(window);
+  if (EqualRect(&box, &expected)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the region's box is {" << box.left << ", " << box.top << ", " << box.right
+                                       << ", " << box.bottom << "}";
+}
+
 bool Contains(const Trail& trail, const std::string& entry) {
   return std::find(trail.begin(), trail.end(), entry) != trail.end();
 }
@@ -571,6 +600,43 @@ TEST(HostIntegrationCaption, TheCloseButtonPlaysTheCloseAnimationAndHidesTheWind
   }
 }
 
+// Left to the system, the close destroys the window, and the host lets it
+// go on the way: also with the tooltip's tool above the host, whose
+// procedure the close and the destruction then pass through.
+TEST(HostIntegrationCaption, TheCloseButtonOfAWindowThatLeavesTheCloseToTheSystemDestroysIt) {
+  for (bool withTool : {false, true}) {
+    SCOPED_TRACE(withTool ? "with a tooltip tool" : "without a tooltip tool");
+    AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+    NameCaptionButtons(f);
+    f.host().SetCloseAnimation(ANIM_ZOOM);
+    RecordedScreen screen;
+    if (withTool) f.host().captionButtons[0]->TooltipText("Close");
+    const HWND window = f.window();
+    Click(f, 370, 15);
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_EQ(f.host().toolInfo.text, withTool ? "Close" : "");
+    EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(f.host().attached);
+    EXPECT_EQ(f.host().captionButtons.size(), 0u);
+    EXPECT_EQ(screen.sleeps.size(), 15u) << "the close animation played first";
+    PumpMessages();
+  }
+}
+
+// The caption buttons' fades run on the window's own timers, through the
+// window procedure, to their end.
+TEST(HostIntegrationCaption, ACaptionButtonsFadeRunsOnTheWindowsTimerToItsEnd) {
+  AttachedHost f(Only({}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+  CaptionButton& close = *f.host().captionButtons[0];
+  ASSERT_EQ(close.Alpha(), 255) << "attach showed the buttons at once";
+  f.Mouse(WM_MOUSEMOVE, 370, 15);
+  EXPECT_EQ(close.state, STATE_HOVER);
+  EXPECT_EQ(close.Alpha(), 102) << "the hover look fades in from here";
+  ASSERT_TRUE(PumpUntil([&close] { return close.Alpha() == 255; }));
+  EXPECT_FALSE(KillTimer(f.window(), close.Id())) << "the fade's timer stopped at its end";
+}
+
 TEST(HostIntegrationCaption, TheMaximiseAndMinimiseButtonsDoWhatTheyPost) {
   AttachedHost f(Only({}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
   NameCaptionButtons(f);
@@ -591,6 +657,10 @@ TEST(HostIntegrationCaption, TheMaximiseAndMinimiseButtonsDoWhatTheyPost) {
   EXPECT_EQ(r.top, work.top - 7);
   EXPECT_EQ(host.captionButtons[0]->rect.x, host.size.width - 45) << "the caption follows the new width";
   EXPECT_EQ(host.captionButtons[1]->rect.x, host.size.width - 73);
+  // A rounded region's box leaves out one more pixel on the right and at
+  // the bottom than the corners it was made from (5, 5, w - 4, h - 4).
+  EXPECT_TRUE(RegionBoxIs(f.window(), RECT{5, 5, host.size.width - 5, host.size.height - 5}))
+      << "a maximised window's region reaches one pixel further";
 
   // The same button restores a maximised window.
   f.Clear();
@@ -601,6 +671,7 @@ TEST(HostIntegrationCaption, TheMaximiseAndMinimiseButtonsDoWhatTheyPost) {
   EXPECT_FALSE(IsZoomed(f.window()));
   EXPECT_EQ(host.size, (HostSize{kCaptionedWidth, kCaptionedHeight}));
   EXPECT_EQ(host.captionButtons[0]->rect.x, kCaptionedWidth - 45);
+  EXPECT_TRUE(RegionBoxIs(f.window(), RECT{6, 6, kCaptionedWidth - 6, kCaptionedHeight - 6}));
 
   // Minimise, once: an iconic window posts nothing more.
   f.Clear();
@@ -709,6 +780,28 @@ TEST(HostIntegrationResize, ARealResizeRebuildsTheSurfacesOnceAndLaysTheCaptionO
 
 // --- letting the window go ---
 
+// Counts the access violations raised in this process while it lives. The
+// system swallows an exception raised in a window procedure during some of
+// its calls (DestroyWindow's last messages): a test that must not crash
+// there looks here.
+class AccessViolations {
+ public:
+  AccessViolations() : handler_(AddVectoredExceptionHandler(1, &AccessViolations::Count)) { count_ = 0; }
+  ~AccessViolations() { RemoveVectoredExceptionHandler(handler_); }
+  AccessViolations(const AccessViolations&) = delete;
+  AccessViolations& operator=(const AccessViolations&) = delete;
+  int count() const { return count_; }
+
+ private:
+  static LONG CALLBACK Count(EXCEPTION_POINTERS* exception) {
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++count_;
+    return EXCEPTION_CONTINUE_SEARCH;
+  }
+  static int count_;
+  void* handler_;
+};
+int AccessViolations::count_ = 0;
+
 TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaintsWaitingLeavesNothingBehind) {
   for (int alpha : {-1, 230}) {
     SCOPED_TRACE(alpha == -1 ? "opaque" : "layered");
@@ -733,6 +826,7 @@ TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaints
       procedureAtDestroy = GetWindowLongPtrA(f.window(), GWLP_WNDPROC);
     };
     const HWND window = f.window();
+    AccessViolations crashes;
     ASSERT_TRUE(DestroyWindow(window));
     EXPECT_FALSE(IsWindow(window));
     EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
@@ -748,6 +842,7 @@ TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaints
     EXPECT_EQ(host.bufferDC(), nullptr);
     PumpMessages();  // whatever was still posted to the window
     f.LetHostGo();
+    EXPECT_EQ(crashes.count(), 0);
   }
 }
 
@@ -761,6 +856,36 @@ TEST(HostIntegrationDestroy, AHostLetGoDuringItsFadeInLeavesNoTimerOnTheWindow) 
   const DWORD until = GetTickCount() + 300;  // six ticks of the fade-in
   PumpUntil([until] { return GetTickCount() > until; });
   EXPECT_TRUE(MatchesSequence(f.Recorded(), {})) << "no fade-in tick reaches the window any more";
+}
+
+// Once its last subclass has gone, comctl32 hands the window back to the
+// procedure beneath, after the message it was running: a subclass above
+// the thunk that does the same at WM_DESTROY brings WM_NCDESTROY back
+// through the thunk of a detached host. The owner frees its host there, as
+// owners of per-window state do; nothing may touch the host afterwards.
+WNDPROC procedureBeneath = nullptr;
+LRESULT CALLBACK HandingBackSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallWindowProcA(procedureBeneath, window, message, wParam, lParam);
+  if (message == WM_DESTROY) SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedureBeneath));
+  return result;
+}
+
+TEST(HostIntegrationDestroy, AnOwnerMayFreeItsHostAtTheLastMessageThatTheThunkPassesOn) {
+  AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}));
+  const HWND window = f.window();
+  procedureBeneath = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HandingBackSubclass)));
+  bool freed = false;
+  f.onOwnProcedure = [&f, &freed](UINT message) {
+    if (message != WM_NCDESTROY) return;
+    f.LetHostGo();
+    freed = true;
+  };
+  AccessViolations crashes;
+  ASSERT_TRUE(DestroyWindow(window));
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(crashes.count(), 0);
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
 }
 
 }  // namespace
