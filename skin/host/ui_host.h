@@ -178,6 +178,12 @@ class UIHost {
   // deleted: focus, hover, pressed (releasing the capture held for it),
   // focus cue and its access keys. Sends nothing.
   void ForgetElement(UIElement* element);
+  // A menu window's items mark these fields themselves, without the focus
+  // and hover notifications: the item whose submenu is open holds `focus`
+  // (and so keeps its highlight); a clicked submenu item takes `hover`, so
+  // that its timer opens the submenu. Null clears the field.
+  void HoldFocus(UIElement* element);
+  void HoldHover(UIElement* element);
 
   // The elements named by id in messages and timers (UIElement::Id). An id
   // that names no live element of this host finds nothing, and what was

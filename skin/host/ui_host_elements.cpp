@@ -42,6 +42,10 @@ void UIHost::ForgetElement(UIElement* element) {
                    accessKeys.end());
 }
 
+void UIHost::HoldFocus(UIElement* element) { focus = element; }
+
+void UIHost::HoldHover(UIElement* element) { hover = element; }
+
 UIElement* UIHost::LiveElement(ElementId id) const {
   UIElement* element = ElementById(id);
   return element != nullptr && element->host == this ? element : nullptr;

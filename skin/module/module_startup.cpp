@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <winternl.h>
 
+#include "skin/menu/edit_menu_items.h"
+#include "skin/menu/popup_menu.h"
 #include "skin/module/module_globals.h"
 #include "skin/module/skin_pictures.h"
 #include "skin/module/ui_class.h"
@@ -41,8 +43,8 @@ void UIModuleStartup() {
   uiClass.windowProcedure = UIClassWndProc;
   RegisterUIClass(uiClass);
 
-  // Last step, still to come with the popup menus: the shared edit menu
-  // gets its items (cut, copy, paste, a separator, select all) here.
+  // Last: the shared edit menu gets its items.
+  AddEditMenuItems(EditContextMenu);
 }
 
 int UIModuleInit() {

@@ -6,8 +6,8 @@
 int UIModuleInit();
 
 // In this order: starts GDI+, reads the Windows version, makes the default
-// font and cursor, decodes the caption sprite and registers the window
-// class "Ex_DirectUI". Failures are not reported; see module_globals.h for
+// font and cursor, decodes the caption sprite, registers the window class
+// "Ex_DirectUI" and adds the shared edit menu's items (EditContextMenu). Failures are not reported; see module_globals.h for
 // what each one leaves behind.
 void UIModuleStartup();
 

@@ -57,15 +57,11 @@ void SetClipRect(GpGraphics* graphics, const RectF& rect, Gdiplus::CombineMode m
 void ResetClip(GpGraphics* graphics) { GdipResetClip(graphics); }
 
 void FillRoundRect(GpGraphics* graphics, const RectF& rect, float cornerSize, ARGB colour) {
-  PathPtr path = RoundRectPath(rect, static_cast<int>(cornerSize));
-  BrushPtr brush = MakeSolidBrush(colour);
-  if (path && brush) GdipFillPath(graphics, brush.get(), path.get());
+  FillPath(graphics, RoundRectPath(rect, static_cast<int>(cornerSize)).get(), colour);
 }
 
 void DrawRoundRect(GpGraphics* graphics, const RectF& rect, int cornerSize, ARGB colour, float penWidth) {
-  PathPtr path = RoundRectPath(rect, cornerSize);
-  PenPtr pen = MakePen(colour, penWidth);
-  if (path && pen) GdipDrawPath(graphics, pen.get(), path.get());
+  DrawPath(graphics, RoundRectPath(rect, cornerSize).get(), colour, penWidth);
 }
 
 void FillGradient(GpGraphics* graphics, const RectF& rect, ARGB colour1, ARGB colour2, int mode) {
@@ -117,6 +113,31 @@ void DrawBorder(GpGraphics* graphics, const RectF& rect, std::uint32_t styleOrCo
 void DrawLine(GpGraphics* graphics, ARGB colour, float x1, float y1, float x2, float y2, float penWidth) {
   PenPtr pen = MakePen(colour, penWidth);
   Line(graphics, pen.get(), x1, y1, x2, y2);
+}
+
+void FillRectF(GpGraphics* graphics, const RectF& rect, ARGB colour) {
+  BrushPtr brush = MakeSolidBrush(colour);
+  if (brush) GdipFillRectangle(graphics, brush.get(), rect.x, rect.y, rect.width - 1, rect.height - 1);
+}
+
+void FillPolygon(GpGraphics* graphics, const Gdiplus::PointF* points, int count, ARGB colour) {
+  BrushPtr brush = MakeSolidBrush(colour);
+  if (brush) GdipFillPolygon(graphics, brush.get(), points, count, Gdiplus::FillModeAlternate);
+}
+
+void DrawPolygon(GpGraphics* graphics, const Gdiplus::PointF* points, int count, ARGB colour, float penWidth) {
+  PenPtr pen = MakePen(colour, penWidth);
+  if (pen) GdipDrawPolygon(graphics, pen.get(), points, count);
+}
+
+void FillPath(GpGraphics* graphics, GpPath* path, ARGB colour) {
+  BrushPtr brush = MakeSolidBrush(colour);
+  if (brush && path != nullptr) GdipFillPath(graphics, brush.get(), path);
+}
+
+void DrawPath(GpGraphics* graphics, GpPath* path, ARGB colour, float penWidth) {
+  PenPtr pen = MakePen(colour, penWidth);
+  if (pen && path != nullptr) GdipDrawPath(graphics, pen.get(), path);
 }
 
 PenPtr MakePen(ARGB colour, float width, Gdiplus::Unit unit) {

@@ -51,6 +51,19 @@ void DrawBorder(GpGraphics* graphics, const RectF& rect, std::uint32_t styleOrCo
 
 void DrawLine(GpGraphics* graphics, ARGB colour, float x1, float y1, float x2, float y2, float penWidth = 1.0f);
 
+// Fills (x, y, width - 1, height - 1) in colour: the area an outline of
+// rect by DrawBorder encloses.
+void FillRectF(GpGraphics* graphics, const RectF& rect, ARGB colour);
+
+// A polygon filled (alternate fill mode) or outlined in colour.
+void FillPolygon(GpGraphics* graphics, const Gdiplus::PointF* points, int count, ARGB colour);
+void DrawPolygon(GpGraphics* graphics, const Gdiplus::PointF* points, int count, ARGB colour,
+                 float penWidth = 1.0f);
+
+// A path filled or outlined in colour.
+void FillPath(GpGraphics* graphics, GpPath* path, ARGB colour);
+void DrawPath(GpGraphics* graphics, GpPath* path, ARGB colour, float penWidth = 1.0f);
+
 // A pen (world units unless told otherwise) and a solid brush; null when
 // GDI+ cannot make them.
 PenPtr MakePen(ARGB colour, float width = 1.0f, Gdiplus::Unit unit = Gdiplus::UnitWorld);

@@ -1,0 +1,205 @@
+#include "skin/elements/menu_item_element.h"
+
+#include <array>
+#include <utility>
+
+#include "skin/host/ui_host.h"
+#include "skin/menu/popup_menu.h"
+#include "skin/module/skin_pictures.h"
+#include "skin/paint/image_drawing.h"
+#include "skin/paint/painting.h"
+#include "skin/popup/popup_window.h"
+#include "skin/text/text.h"
+
+namespace {
+
+constexpr int kEllipsisTrimming = 3;  // StringTrimmingEllipsisCharacter
+constexpr int kHotkeyPrefixShow = 1;
+// How long the mouse rests on an item before its timer acts, and how soon
+// a clicked submenu item opens its submenu.
+constexpr int kHoverDelay = 500;
+constexpr int kClickDelay = 100;
+
+}  // namespace
+
+UIElement* MenuItemElement::Create(HWND parent, int x, int y, int width, int height, const MenuItemRecord& record,
+                                   int visible) {
+  if (cell != nullptr) return cell;
+  item = record;
+  TextOptions options;
+  options.visible = visible;
+  TakeTextOptions(options, MakeElementFormat(0, kEllipsisTrimming, kHotkeyPrefixShow));
+  TakeColours(record);
+  return CreateOrRelease(parent, MakeRectF(x, y, width, height), ELEM_MENU_ITEM, visible, 1, 0);
+}
+
+LRESULT MenuItemElement::HandleMessage(UINT message, WPARAM, LPARAM) {
+  switch (message) {
+    case UIN_CREATED:
+      RegisterAccessKey(this, item.text);
+      Paint(MENU_ITEM_PLAIN);
+      break;
+    case UIN_DESTROYED:
+      item = MenuItemRecord{};
+      ReleaseFontAndFormat();
+      break;
+    case UIM_MOUSEENTER:
+      OnMouseEnter();
+      break;
+    case UIM_MOUSELEAVE:
+      Paint(MENU_ITEM_PLAIN);
+      break;
+    case UIM_CLICK:
+      OnClick();
+      break;
+    case WM_TIMER:
+      OnTimer();
+      break;
+    default:
+      break;
+  }
+  return -1;
+}
+
+MenuItemRecord MenuItemElement::Item() const {
+  MenuItemRecord copy = item;
+  copy.textColour = textColour;
+  copy.textEffect = textEffect;
+  copy.effectColour = effectColour;
+  return copy;
+}
+
+MenuItemRecord MenuItemElement::Item(const MenuItemRecord& record) {
+  item = record;
+  TakeColours(record);
+  return Item();
+}
+
+void MenuItemElement::TakeColours(const MenuItemRecord& record) {
+  textColour = record.textColour;
+  textEffect = record.textEffect;
+  effectColour = record.effectColour;
+}
+
+void MenuItemElement::Paint(int newState) {
+  PaintContext context;
+  if (!BeginElementPaint(this, context)) return;
+  GpGraphics* g = context.graphics;
+  const float w = rect.width;
+  const float h = rect.height;
+
+  if (item.itemKind == ITEM_SEPARATOR) {
+    DrawLine(g, kMenuSeparatorColour, 0, 1, w - 3, 1);
+    EndElementPaint(this, context);
+    state = newState;
+    return;
+  }
+
+  const bool isSubmenu = item.itemKind == ITEM_SUBMENU;
+  const int painted = MenuItemPaintState(newState, isSubmenu, HasFocus() != 0);
+  const MenuItemColours colours = MenuItemColoursFor(painted, textColour);
+  if (colours.fill != 0) {
+    FillRectF(g, RectF{0, 0, w, h}, colours.fill);
+    DrawBorder(g, RectF{0, 0, w, h}, colours.outline);
+  }
+
+  const RectF textRect = MenuItemTextRect(w, h, FontHeightOf(g, font.get()), isSubmenu);
+  DrawTextWithEffect(g, textRect, AnsiToWide(item.text), font.get(), colours.text, format.get(), textEffect,
+                     effectColour);
+
+  if (isSubmenu) {
+    std::array<Gdiplus::PointF, 3> arrow;
+    const auto corners = MenuItemArrow(w, h);
+    for (std::size_t i = 0; i < arrow.size(); ++i) arrow[i] = Gdiplus::PointF(corners[i].x, corners[i].y);
+    FillPolygon(g, arrow.data(), static_cast<int>(arrow.size()), colours.arrow);
+    DrawPolygon(g, arrow.data(), static_cast<int>(arrow.size()), colours.arrowOutline);
+  }
+
+  const Bytes icon = item.itemState == ITEM_CHECKED ? MenuCheckImage() : item.icon;
+  if (!icon.empty()) {
+    SetClipRect(g, kMenuItemIconBox, Gdiplus::CombineModeReplace);
+    LoadedImage image = LoadImageFromBytes(icon);
+    DrawImageAt(g, image.get(), kMenuItemIconBox, true);
+    DisposeImage(image);
+    ResetClip(g);
+  }
+
+  EndElementPaint(this, context);
+  state = painted;
+}
+
+void MenuItemElement::NotifySiblings() {
+  UIElement* sibling = parent.element() != nullptr ? parent.element()->firstChild
+                                                   : (host != nullptr ? host->firstElement : nullptr);
+  for (; sibling != nullptr; sibling = sibling->nextSibling) {
+    if (sibling != this && sibling->type == ELEM_MENU_ITEM) {
+      ElementSend(sibling, UIM_SIBLINGNOTICE, 0, reinterpret_cast<LPARAM>(this));
+    }
+  }
+}
+
+void MenuItemElement::OnMouseEnter() {
+  // The item of an open submenu gives up its highlight to the item entered.
+  if (UIElement* held = host->focus) {
+    host->HoldFocus(nullptr);
+    ElementSend(held, UIM_MOUSELEAVE, 0, 0);
+  }
+  Paint(MENU_ITEM_HIGHLIGHTED);
+  StartElementTimer(window, this, kHoverDelay);
+}
+
+void MenuItemElement::OnClick() {
+  if (item.itemKind == ITEM_SUBMENU) {
+    host->HoldHover(this);
+    StartElementTimer(window, this, kClickDelay);
+    return;
+  }
+  if (item.itemKind != ITEM_NORMAL) return;
+
+  // Taken first: what the item does may change the item.
+  const MenuItemValue value = item.value;
+  ShowWindow(window, SW_HIDE);
+  const HWND root = WindowPropertyWindow(window, kMenuRootProperty);
+  const HWND owner = GetParent(root);
+  SetForegroundWindow(owner);
+  // The chain goes when the loop gets to this; the command and the routine
+  // run while it still exists.
+  PostMessageA(root, WM_CLOSE, 0, 0);
+  if (const MenuCommand* command = std::get_if<MenuCommand>(&value)) {
+    SendMessageA(owner, WM_COMMAND, command->id, static_cast<LPARAM>(WindowProperty(root, kMenuEventProperty)));
+  } else if (const MenuRoutine* routine = std::get_if<MenuRoutine>(&value); routine != nullptr && *routine) {
+    (*routine)();
+  }
+}
+
+void MenuItemElement::OnTimer() {
+  KillTimer(window, Id());
+  const HWND menuWindow = window;
+  const HWND sub = WindowPropertyWindow(menuWindow, kMenuSubProperty);
+  const ElementId opener = WindowProperty(menuWindow, kMenuActProperty);
+  if (IsWindow(sub)) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    if (WindowFromPoint(cursor) == sub) {
+      // Back over the open submenu: its item takes the highlight again.
+      if (UIElement* act = host->LiveElement(opener)) {
+        host->HoldFocus(act);
+        ElementSend(act, UIM_MOUSELEAVE, 0, 0);
+      }
+    } else {
+      const UIElement* under = ElementAtCursor(menuWindow, cursor.x, cursor.y);
+      if ((under != nullptr ? under->Id() : 0) != opener) {
+        SetForegroundWindow(GetParent(sub));
+        PostMessageA(sub, WM_CLOSE, 0, 0);
+      }
+    }
+    return;
+  }
+  if (host->hover != this || item.itemKind != ITEM_SUBMENU) return;
+  host->HoldFocus(this);
+  Paint(MENU_ITEM_PLAIN);  // highlighted: it holds the focus now
+  SetWindowProperty(menuWindow, kMenuActProperty, Id());
+  // Runs the submenu's loop; this element may be destroyed by the time it
+  // returns, so nothing follows.
+  if (PopupMenu* submenu = item.SubmenuMenu()) submenu->OpenAsSubmenu(menuWindow);
+}
