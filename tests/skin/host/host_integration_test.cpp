@@ -180,6 +180,8 @@ TEST(HostIntegrationMouse, AMoveEntersAnElementArmsTheLeaveAndTheLeaveEndsTheHov
 TEST(HostIntegrationMouse, TheSystemsLeaveArrivesOnceTheCursorHasLeftTheWindow) {
   AttachedHost f(kMouse);
   RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+  // Over every other test's window, so that only the cursor leaves it.
+  SetWindowPos(f.window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetCursorPos(kLeft + 30, kTop + 50);
   f.Mouse(WM_MOUSEMOVE, 30, 50);
   ASSERT_EQ(f.host().hover, &a);
