@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "runtime/bytes.h"
+#include "runtime/fatal_error.h"
 
 // A window handle carried as a number; -1 means "no window found".
 using WindowHandle = std::intptr_t;
@@ -44,10 +45,7 @@ class BoardModel {
     if (column < 1 || column > kColumns || row < 1 || row > kRows) Fatal("board position out of range");
     return CellNumber(column, row);
   }
-  [[noreturn]] static void Fatal(const char* what) {
-    std::fprintf(stderr, "fatal: %s\n", what);
-    std::abort();
-  }
+  [[noreturn]] static void Fatal(const char* what) { FatalRuntimeError(what); }
 
   std::array<BoardCell, kCells> cells_{};
 };

@@ -27,6 +27,18 @@ GpFontOwner MakeFont() {
   return GpFontOwner(font);
 }
 
+// The width GDI+ gives one line drawn in font with format (its padding
+// included), unbroken.
+float LineWidthOf(GpGraphics* graphics, GpFont* font, GpStringFormat* format, const std::wstring& line) {
+  if (line.empty()) return 0;
+  const Gdiplus::RectF unbounded(0, 0, 1e6f, 1e6f);
+  Gdiplus::RectF bounds;
+  if (GdipMeasureString(graphics, line.c_str(), static_cast<INT>(line.size()), font, &unbounded, format, &bounds,
+                        nullptr, nullptr) != Gdiplus::Ok)
+    return 0;
+  return bounds.Width;
+}
+
 }  // namespace
 
 ControlKit::ControlKit() {
@@ -63,12 +75,19 @@ void DrawControlText(GpGraphics* graphics, const std::string& text, const Gdiplu
   GpFormatOwner format(raw);
   GdipSetStringFormatAlign(raw, align == TextAlign::Centre ? Gdiplus::StringAlignmentCenter
                                                            : Gdiplus::StringAlignmentNear);
+  std::wstring wide;
   if (singleLine) {
     GdipSetStringFormatLineAlign(raw, Gdiplus::StringAlignmentCenter);
-    GdipSetStringFormatFlags(raw, Gdiplus::StringFormatFlagsNoWrap);
     GdipSetStringFormatTrimming(raw, Gdiplus::StringTrimmingEllipsisCharacter);
+    wide = WideText(WithLfLineEnds(text));
+  } else {
+    // Broken into lines here, as Windows breaks them (text_lines.h).
+    const auto measure = [&](const std::wstring& line) { return LineWidthOf(graphics, kit->Font(), raw, line); };
+    const std::vector<std::wstring> lines = WrapLines(WideText(text), box.Width, measure);
+    for (std::size_t i = 0; i < lines.size(); ++i) wide += (i > 0 ? L"\n" : L"") + lines[i];
   }
+  // GDI+ never breaks a line itself.
+  GdipSetStringFormatFlags(raw, Gdiplus::StringFormatFlagsNoWrap);
   GpBrushOwner brush = SolidBrush(colour);
-  const std::wstring wide = WideText(WithLfLineEnds(text));
   GdipDrawString(graphics, wide.c_str(), static_cast<INT>(wide.size()), kit->Font(), &box, raw, brush.get());
 }

@@ -36,6 +36,7 @@ enum class TextAlign { Near, Centre };
 
 // Draws text in the kit's font inside box: horizontally as align says,
 // vertically centred when singleLine (which also cuts the text off at the
-// box with an ellipsis), from the top and wrapped at words otherwise.
+// box with an ellipsis), from the top and broken into lines as WrapLines
+// breaks them otherwise.
 void DrawControlText(GpGraphics* graphics, const std::string& text, const Gdiplus::RectF& box, ARGB colour,
                      TextAlign align, bool singleLine);

@@ -50,14 +50,6 @@ std::vector<RemovedPair> PairsOf(const std::vector<Click>& clicks) {
   return pairs;
 }
 
-std::string Describe(const std::vector<RemovedPair>& pairs) {
-  std::string text;
-  for (const RemovedPair& p : pairs)
-    text += std::to_string(p.first.column) + "," + std::to_string(p.first.row) + "-" +
-            std::to_string(p.second.column) + "," + std::to_string(p.second.row) + " ";
-  return text;
-}
-
 // True when the model's type ids and the game's kinds describe the same
 // board: the same empty cells, and two cells share a type id exactly when
 // they show the same kind.
@@ -187,8 +179,8 @@ TEST_P(ClearingRunEndToEnd, TheGameRemovesExactlyThePairsThePairFinderClicks) {
   const std::optional<GameReport> end =
       game.WaitForReport([&](const GameReport& r) { return r.removed.size() >= clicked.size(); }, 30s);
   ASSERT_TRUE(end.has_value()) << "the game did not report " << clicked.size() << " removals; last: "
-                               << (game.Report() ? Describe(game.Report()->removed) : "none");
-  EXPECT_EQ(Describe(clicked), Describe(end->removed)) << "clicked (above) and removed (below) pairs differ";
+                               << (game.Report() ? DescribePairs(game.Report()->removed) : "none");
+  EXPECT_EQ(DescribePairs(clicked), DescribePairs(end->removed)) << "clicked (above) and removed (below) pairs differ";
   EXPECT_TRUE(SameBoard(predicted.Board, end->board)) << "the game's board is not the predicted one";
   EXPECT_FALSE(AnyPairJoined(end->board)) << "the run stopped although the game can still join a pair";
   EXPECT_EQ(c.clearsFully, end->board.TileCount() == 0) << end->board.TileCount() << " tiles left";

@@ -33,23 +33,29 @@ inline std::optional<std::string> ReadSharedFile(const std::string& path) {
   return text;
 }
 
+// Starts program with its arguments; the process (its thread's handle
+// already closed), or all zero when it did not start.
+inline PROCESS_INFORMATION StartProgram(const std::string& program, const std::string& arguments) {
+  std::string commandLine = "\"" + program + "\" " + arguments;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process))
+    return PROCESS_INFORMATION{};
+  CloseHandle(process.hThread);
+  process.hThread = nullptr;
+  return process;
+}
+
 class GameProcess {
  public:
   // Starts test_game.exe (next to this program's folder, in ..\game) with
   // `arguments` and "--report reportPath".
   GameProcess(const std::string& arguments, std::string reportPath) : reportPath_(std::move(reportPath)) {
     DeleteFileA(reportPath_.c_str());
-    const std::string program = OwnFolder() + "\\..\\game\\test_game.exe";
-    std::string commandLine = "\"" + program + "\" " + arguments + " --report \"" + reportPath_ + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &process_)) {
-      CloseHandle(process_.hThread);
-      process_.hThread = nullptr;
-    } else {
-      process_ = {};
-    }
+    process_ = StartProgram(OwnFolder() + "\\..\\game\\test_game.exe",
+                            arguments + " --report \"" + reportPath_ + "\"");
   }
   ~GameProcess() { Close(); }
   GameProcess(const GameProcess&) = delete;

@@ -34,3 +34,12 @@ inline std::optional<GameReport> ParseGameReport(const std::string& text) {
   }
   return report;
 }
+
+// The pairs as "c1,r1-c2,r2 ...", for messages.
+inline std::string DescribePairs(const std::vector<RemovedPair>& pairs) {
+  std::string text;
+  for (const RemovedPair& p : pairs)
+    text += std::to_string(p.first.column) + "," + std::to_string(p.first.row) + "-" +
+            std::to_string(p.second.column) + "," + std::to_string(p.second.row) + " ";
+  return text;
+}

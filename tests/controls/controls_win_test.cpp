@@ -214,6 +214,17 @@ TEST(TextBox, WrapsAtTheWidthAndBreaksAtEveryKindOfLineEnd) {
   EXPECT_LT(wrapped, crlf);
 }
 
+TEST(TextBox, TheNoticeFillsItsFirstRowInsteadOfBreakingAfterTheBullet) {
+  TestParent parent(400, 300);
+  TextBox box(parent.Handle(), ControlRect{0, 0, 360, 91},
+              " ·   本软件绝非外挂！而是通过软件自动视图以后后台模拟点击的，不会检测非法不会封号!\r\n");
+  const Rendering r(box);
+  // The text starts 5 pixels down; its first row is 12 pixels high. Where
+  // the line broke after " ·", only the bullet would stand there.
+  EXPECT_GT(r.Count(250, 5, 354, 19, Dark), 20);
+  EXPECT_GT(r.Count(6, 20, 354, 36, Dark), 20);  // the rest on the second row
+}
+
 // ---------------------------------------------------------------- picture box
 
 // Records what the picture box asks of its timer; the test fires it.

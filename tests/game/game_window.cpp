@@ -15,8 +15,11 @@ constexpr char kTitle[] = "连连看角色 测试棋盘";
 // Room for every cell picture and every click point with a margin.
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 600;
+// The board (185 pixels down the window) starts below the utility's main
+// window at (20, 20, 391 x 232): the utility reads the board off the
+// screen, so its own window must not cover it.
 constexpr int kWindowLeft = 360;
-constexpr int kWindowTop = 40;
+constexpr int kWindowTop = 70;
 constexpr UINT_PTR kReadyTimer = 1;
 // Let the first frame reach the screen before announcing "ready".
 constexpr UINT kReadyDelayMs = 200;

@@ -132,7 +132,7 @@ TEST(ProgramEnd, FatalErrorsShowTheErrorBoxAndExitWithMinusOne) {
     const char* inText;
   } cases[] = {
       {"fatal", "probe index 0"},
-      {"board", "abort"},  // the board's own bounds check
+      {"board", "board cell number out of range"},  // the board's own bounds check
       {"throw", "未处理的异常"},
   };
   for (const auto& c : cases) {

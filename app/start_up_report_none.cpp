@@ -1,0 +1,4 @@
+// The program reports nothing.
+#include "app/start_up_report.h"
+
+void ReportProgramStep(const std::string&) {}

@@ -1,0 +1,127 @@
+// The main window's handlers against a platform that records every call in
+// order: the boxes, the hot key's registration after the description box,
+// the music writes, and the closing question, fade and end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/main_window_handlers.h"
+#include "app/main_window_texts.h"
+
+namespace {
+
+constexpr WindowHandle kMainWindow = 0x1010;
+constexpr WindowHandle kLabel = 0x2020;
+
+class RecordingPlatform final : public MainWindowPlatform {
+ public:
+  std::vector<std::string> calls;
+  int hotkeyResult = 33001;
+  bool answerYes = false;
+
+  WindowHandle MainWindowHandle() override { return kMainWindow; }
+  WindowHandle UnitHandle(const std::string& unit) override { return unit == kHotkeyLabel ? kLabel : 0; }
+  void ShowSkinnedMessageBox(WindowHandle owner, const std::string& text, const std::string& title,
+                             int iconType) override {
+    calls.push_back("box " + Name(owner) + " " + TextName(text) + " " + TextName(title) + " icon " +
+                    std::to_string(iconType));
+  }
+  int RegisterGlobalHotkey(WindowHandle receiving, WindowHandle target, int modifiers, int virtualKey) override {
+    calls.push_back("hot key " + Name(receiving) + " to " + Name(target) + " modifiers " + std::to_string(modifiers) +
+                    " key " + std::to_string(virtualKey));
+    return hotkeyResult;
+  }
+  void SetWindowLeft(int left) override { calls.push_back("left " + std::to_string(left)); }
+  void SetWindowTop(int top) override { calls.push_back("top " + std::to_string(top)); }
+  void SetMusicMode(int mode) override { calls.push_back("music mode " + std::to_string(mode)); }
+  bool AskYesNo(const std::string& text, const std::string& caption) override {
+    calls.push_back("ask " + TextName(text) + " " + TextName(caption));
+    return answerYes;
+  }
+  void OpenAddress(const std::string& address) override { calls.push_back("open " + address); }
+  void SetWindowOpacity(WindowHandle window, int alpha) override {
+    calls.push_back("opacity " + Name(window) + " " + std::to_string(alpha));
+  }
+  void SleepMilliseconds(int milliseconds) override { calls.push_back("sleep " + std::to_string(milliseconds)); }
+  void LetPendingEventsRun() override { calls.push_back("events"); }
+  void EndProgram(int exitCode) override { calls.push_back("end " + std::to_string(exitCode)); }
+
+ private:
+  static std::string Name(WindowHandle window) {
+    return window == kMainWindow ? "main" : window == kLabel ? "label" : std::to_string(window);
+  }
+  // The program's texts by name, so a mix-up shows which text went where.
+  static std::string TextName(const std::string& text) {
+    if (text == ToolDescription()) return "[description]";
+    if (text == ToolDescriptionTitle()) return "[description title]";
+    if (text == OperatingInstructions()) return "[instructions]";
+    if (text == OperatingInstructionsTitle()) return "[instructions title]";
+    if (text == kClosingQuestion) return "[question]";
+    if (text == kClosingCaption) return "[caption]";
+    return "[other text]";
+  }
+};
+
+TEST(OnMainWindowCreated, DescriptionBoxThenTheWindowTo20And20ThenHomeForTheLabel) {
+  RecordingPlatform platform;
+  BoardAutomation automation;
+  OnMainWindowCreated(platform, automation);
+  const std::vector<std::string> expected = {
+      "box main [description] [description title] icon 48",
+      "left 20",
+      "top 20",
+      "hot key main to label modifiers 0 key 36",
+  };
+  EXPECT_EQ(expected, platform.calls);
+  EXPECT_EQ(33001, automation.HotkeyId);
+}
+
+TEST(OnMainWindowCreated, ARefusedHotKeyLeavesHotkeyIdZero) {
+  RecordingPlatform platform;
+  platform.hotkeyResult = 0;
+  BoardAutomation automation;
+  automation.HotkeyId = 33001;  // whatever it held, the refusal is what counts
+  OnMainWindowCreated(platform, automation);
+  EXPECT_EQ(0, automation.HotkeyId);
+  EXPECT_EQ("hot key main to label modifiers 0 key 36", platform.calls.back());
+}
+
+TEST(OnHelpButtonClick, ShowsTheInstructionsWithTheInformationIcon) {
+  RecordingPlatform platform;
+  OnHelpButtonClick(platform);
+  OnHelpButtonClick(platform);
+  const std::vector<std::string> box = {"box main [instructions] [instructions title] icon 64"};
+  EXPECT_EQ(std::vector<std::string>({box[0], box[0]}), platform.calls);
+}
+
+TEST(OnMusicOffBoxClick, EveryClickSilencesTheMusicAndNoneTurnsItBackOn) {
+  RecordingPlatform platform;
+  OnMusicOffBoxClick(platform);  // the box checked
+  OnMusicOffBoxClick(platform);  // and cleared again
+  EXPECT_EQ(std::vector<std::string>({"music mode 2", "music mode 2"}), platform.calls);
+}
+
+TEST(OnMainWindowCanClose, AsksThenFadesIn255StepsFrom254To0ThenEndsWithZero) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    RecordingPlatform platform;
+    platform.answerYes = yes;
+    OnMainWindowCanClose(platform);
+
+    std::vector<std::string> expected = {"ask [question] [caption]"};
+    if (yes) expected.push_back(std::string("open ") + kFeedbackPage);
+    for (int alpha = 254; alpha >= 0; --alpha) {
+      expected.push_back("opacity main " + std::to_string(alpha));
+      expected.push_back("sleep 2");
+      expected.push_back("events");
+    }
+    expected.push_back("end 0");
+    EXPECT_EQ(expected, platform.calls);
+    EXPECT_EQ(255, std::count_if(platform.calls.begin(), platform.calls.end(),
+                                 [](const std::string& call) { return call.rfind("opacity ", 0) == 0; }));
+  }
+}
+
+}  // namespace
