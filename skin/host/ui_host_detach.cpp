@@ -71,7 +71,9 @@ void UIHost::Detach() {
   firstElement = nullptr;
   frameFlags = 0;
 
-  // A fade-in cut short leaves its surface too.
+  // A fade-in cut short leaves its timer and its surface too: the window
+  // may outlive its host, and its ticks would name a host that has gone.
+  if (cell != nullptr) KillTimer(window, reinterpret_cast<UINT_PTR>(cell));
   FreeBackBuffer(buffer);
   ReleaseDibSurface(cache);
   ReleaseDibSurface(anim);

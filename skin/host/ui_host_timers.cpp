@@ -11,7 +11,6 @@
 
 #include "skin/host/element_drawing.h"
 #include "skin/host/ui_host.h"
-#include "skin/paint/surface_present.h"
 #include "skin/platform/rect_f.h"
 
 namespace {
@@ -32,7 +31,8 @@ void UIHost::OnTimer(UINT_PTR id, LPARAM lParam) {
   const int height = size.height;
   const bool layered = alpha != -1;
   HDC target = layered ? anim.dc() : windowDC.get();
-  if (layered) PresentLayered(window, anim.dc(), size);  // the previous step
+  // The previous step, through the presenter every layered push takes.
+  if (layered) PresentLayeredSurface(window, anim.dc(), size);
 
   if (fadeInAlpha < 255) {
     fadeInAlpha = std::min(fadeInAlpha + kFadeInStep, 255);

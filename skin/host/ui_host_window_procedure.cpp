@@ -53,8 +53,11 @@ LRESULT CALLBACK UIHost::ThunkEntry(HWND hostHandle, UINT message, WPARAM wParam
     // as nowhere else; at WM_NCDESTROY nothing can lead here any more.
     std::unique_ptr<RectF> orphan;
     if (message == UIM_INVALIDATE) orphan = TakeInvalidateRect(lParam);
+    // The owner may free its host there (at WM_NCDESTROY above all), and
+    // the host then released its thunk itself.
+    const std::weak_ptr<char> alive = host->lifetime_;
     const LRESULT result = CallOldProcedure(old, window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) host->ReleaseThunk();
+    if (message == WM_NCDESTROY && !alive.expired()) host->ReleaseThunk();
     return result;
   }
   // Nothing may unwind through the system.

@@ -32,9 +32,12 @@ ElementTestHostOptions SmallHost(bool layered) {
 
 UINT_PTR OwnTimer(const UIHost& host) { return reinterpret_cast<UINT_PTR>(host.cell); }
 
+// Counts the pushes of the back buffer (bufferDC) and of any other surface.
+HDC bufferDC = nullptr;
 int bufferPushes = 0;
-BOOL CountingPresenter(HWND, HDC, HostSize) {
-  ++bufferPushes;
+int otherPushes = 0;
+BOOL CountingPresenter(HWND, HDC dc, HostSize) {
+  ++(dc == bufferDC ? bufferPushes : otherPushes);
   return TRUE;
 }
 
@@ -123,7 +126,9 @@ TEST(UIHostTimers, FadeInOfALayeredWindowBlendsIntoItsSurfaceAndEndsWithOnePushO
   host.busy = true;
   host.fadeInAlpha = 0;
   const LayeredPresenter previous = SetLayeredPresenter(&CountingPresenter);
+  bufferDC = host.bufferDC();
   bufferPushes = 0;
+  otherPushes = 0;
 
   std::vector<std::uint32_t> reds;
   for (int tick = 1; tick <= 5; ++tick) {
@@ -135,12 +140,14 @@ TEST(UIHostTimers, FadeInOfALayeredWindowBlendsIntoItsSurfaceAndEndsWithOnePushO
   EXPECT_GT(reds[0], 0u);
   EXPECT_EQ(reds[4], 255u);
   EXPECT_EQ(bufferPushes, 0) << "the steps push the fade-in surface, not the buffer";
+  EXPECT_EQ(otherPushes, 5);
 
   host.OnTimer(OwnTimer(host), 0);
   SetLayeredPresenter(previous);
   EXPECT_FALSE(host.busy);
   EXPECT_EQ(host.animDC(), nullptr) << "the fade-in surface is released";
   EXPECT_EQ(bufferPushes, 2) << "the buffer once at the end, then the rebuilt window";
+  EXPECT_EQ(otherPushes, 6) << "and before them the last blend";
 }
 
 }  // namespace

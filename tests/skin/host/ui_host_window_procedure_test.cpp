@@ -17,6 +17,7 @@
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
 #include "skin/platform/window_helpers.h"
+#include "tests/skin/support/attached_window.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 #include "tests/support/message_recorder.h"
@@ -53,20 +54,6 @@ class HostedWindow {
   std::unique_ptr<UIHost> host_ = std::make_unique<UIHost>();
   bool attached_ = false;
 };
-
-std::function<bool(UINT)> Only(std::vector<UINT> messages) {
-  return [messages](UINT message) {
-    for (UINT m : messages)
-      if (m == message) return true;
-    return false;
-  };
-}
-
-AttachOptions NoCaption() {
-  AttachOptions options;
-  options.frameFlags = 0;
-  return options;
-}
 
 TEST(UIHostWindowProcedure, NonClientMessagesAreAnsweredByTheHostAndOnlyTheRestPassedOn) {
   HostedWindow hosted(Only({WM_NCCALCSIZE, WM_NCACTIVATE, WM_SETCURSOR, WM_SETTEXT, WM_GETMINMAXINFO, kProbe}));

@@ -1,0 +1,893 @@
+// The host the whole way: a real window taken over with UIHost::Attach,
+// every message sent or posted to the window itself, so that it runs
+// through the thunk, the window procedure, the input dispatch, the skin
+// painter, the caption buttons and the animations as in a program. What
+// reaches the window's own procedure is recorded and compared with tables;
+// the host's events and its elements' notifications write one trail.
+//
+// The system's move and size loops are swallowed by the host's message
+// hook (after they are noted in the trail), so no test waits for a mouse
+// button. The mouse cursor is kept off the window, so the system adds no
+// mouse message of its own; a test posts WM_MOUSELEAVE where the mouse is
+// to leave, except the one that moves the cursor for the system's own.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "skin/element/element_messages.h"
+#include "skin/elements/caption_button.h"
+#include "skin/elements/ui_button.h"
+#include "skin/elements/ui_label.h"
+#include "skin/host/element_drawing.h"
+#include "skin/host/ui_host.h"
+#include "skin/host/window_animation.h"
+#include "skin/platform/window_helpers.h"
+#include "tests/skin/support/attached_window.h"
+#include "tests/skin/support/host_test_window.h"
+#include "tests/skin/support/input_trail.h"
+#include "tests/support/message_recorder.h"
+
+namespace {
+
+constexpr LRESULT kLeaveToHost = -1;
+constexpr int kLeft = 560;
+constexpr int kTop = 400;
+constexpr WPARAM kLeftButton = MK_LBUTTON;
+constexpr LPARAM kAltDown = 0x20000001;  // WM_SYSKEYDOWN with Alt held, repeat count 1
+
+using Watched = std::function<bool(UINT)>;
+
+bool StartsASystemLoop(UINT message, WPARAM wParam) {
+  if (message == WM_NCLBUTTONDOWN) return true;
+  const WPARAM command = wParam & 0xFFF0;
+  return message == WM_SYSCOMMAND && (command == SC_SIZE || command == SC_MOVE);
+}
+
+// Lets a host go and fills its memory with a pattern, kept from the heap
+// (a few hundred bytes a test) so that the pattern stays: whatever uses the
+// host after it has gone reads garbage and fails loudly, instead of finding
+// the values the host had.
+struct ScribblingDelete {
+  void operator()(UIHost* host) const {
+    host->~UIHost();
+    std::memset(static_cast<void*>(host), 0xDD, sizeof(UIHost));
+  }
+};
+
+// A window of its own, width x height at (kLeft, kTop), taken over by a
+// real host. Its own procedure records the watched messages (and keeps
+// them from DefWindowProcA); the host's message hook notes the window
+// commands in the trail and swallows those that would start a system loop.
+class AttachedHost : public InputTrail {
+ public:
+  AttachedHost(Watched watched, const AttachOptions& options = NoCaption(), DWORD extraStyle = 0, int width = 300,
+               int height = 200)
+      : recorder_("HostIntegrationRecorder", nullptr, "integration", kLeft, kTop) {
+    recorder_.RecordOnly([this, watched](UINT message) {
+      if (onOwnProcedure) onOwnProcedure(message);
+      return watched(message);
+    });
+    HWND w = window();
+    if (extraStyle != 0) SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) | extraStyle);
+    SetWindowPos(w, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetCursorPos(kLeft - 100, kTop - 100);  // off the window
+    ownProcedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(w, GWLP_WNDPROC));
+    attached_ = host_->Attach(w, options);
+    Watch(*host_);
+    host_->SetMessageHook([this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+      if (onHook) onHook(message, wParam, lParam);
+      NoteWindowCommand(message, wParam);
+      return StartsASystemLoop(message, wParam) ? 0 : kLeaveToHost;
+    });
+    ShowWindow(w, SW_SHOWNOACTIVATE);
+    PumpMessages();
+    recorder_.Take();  // attach's and showing's own messages
+    Clear();
+  }
+  ~AttachedHost() {
+    if (host_ && host_->attached) DestroyElements();
+    if (GetCapture() == window()) ReleaseCapture();
+  }
+
+  HWND window() const { return recorder_.Handle(); }
+  UIHost& host() { return *host_; }
+  bool attached() const { return attached_; }
+  WNDPROC ownProcedure() const { return ownProcedure_; }
+  // The host goes as its owner frees it (at any time, from any routine).
+  void LetHostGo() { host_.reset(); }
+
+  RecordingElement& Add(const std::string& name, RectF rect, int focusable = 1) {
+    return InputTrail::Add(window(), name, rect, nullptr, ELEM_BUTTON, focusable);
+  }
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessageA(window(), message, wParam, lParam);
+  }
+  void Mouse(UINT message, int x, int y, WPARAM wParam = 0) { Send(message, wParam, MAKELPARAM(x, y)); }
+  // Handles this window's waiting messages, then hands over what its own
+  // procedure recorded.
+  std::vector<RecordedMessage> Recorded() { return recorder_.Take(); }
+
+  // Called with every message the host's hook sees, before anything else.
+  std::function<void(UINT, WPARAM, LPARAM)> onHook;
+  // Called with every message that reaches the window's own procedure.
+  std::function<void(UINT)> onOwnProcedure;
+
+ private:
+  MessageRecorder recorder_;
+  std::unique_ptr<UIHost, ScribblingDelete> host_{new UIHost()};
+  WNDPROC ownProcedure_ = nullptr;
+  bool attached_ = false;
+};
+
+const Watched kMouse = Only({WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
+                             WM_RBUTTONUP, WM_MOUSELEAVE});
+
+// Handles the thread's messages until done answers true or two seconds
+// have passed; true when it did.
+bool PumpUntil(const std::function<bool()>& done) {
+  const DWORD deadline = GetTickCount() + 2000;
+  while (!done()) {
+    if (GetTickCount() > deadline) return false;
+    PumpMessages();
+    Sleep(5);
+  }
+  return true;
+}
+
+// --- the mouse ---
+
+TEST(HostIntegrationMouse, AMoveEntersAnElementArmsTheLeaveAndTheLeaveEndsTheHover) {
+  AttachedHost f(kMouse);
+  ASSERT_TRUE(f.attached());
+  RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+  f.Add("b", {120, 40, 60, 30});
+
+  f.Mouse(WM_MOUSEMOVE, 30, 50);
+  EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE"}));
+  EXPECT_EQ(f.host().hover, &a);
+  EXPECT_TRUE(f.host().trackingMouse) << "the first move asks for the leave";
+  f.Mouse(WM_MOUSEMOVE, 130, 50);
+  EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE", "a:LEAVE", "onMouseLeave(a)", "b:ENTER",
+                            "onMouseEnter(b)", "b:MOUSEMOVE"}));
+  f.Clear();
+
+  PostMessageA(f.window(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(WM_MOUSEMOVE, 0, MAKELPARAM(30, 50)),
+                                             Exactly(WM_MOUSEMOVE, 0, MAKELPARAM(130, 50)), {WM_MOUSELEAVE}}));
+  EXPECT_EQ(f.trail, (Trail{"b:LEAVE", "onMouseLeave(b)"}));
+  EXPECT_EQ(f.host().hover, nullptr);
+  EXPECT_FALSE(f.host().trackingMouse);
+
+  // The next move asks again and enters again.
+  f.Clear();
+  f.Mouse(WM_MOUSEMOVE, 30, 50);
+  EXPECT_TRUE(f.host().trackingMouse);
+  EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE"}));
+}
+
+// The leave the system sends once the cursor has left the window, after
+// the host asked for it. The system may move the mouse over the window
+// once more on the way (late moves at the old point, each asking for a
+// leave again): every leave it sends ends the hover with one leave event.
+TEST(HostIntegrationMouse, TheSystemsLeaveArrivesOnceTheCursorHasLeftTheWindow) {
+  AttachedHost f(kMouse);
+  RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+  // Over every other test's window, so that only the cursor leaves it.
+  SetWindowPos(f.window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetCursorPos(kLeft + 30, kTop + 50);
+  f.Mouse(WM_MOUSEMOVE, 30, 50);
+  ASSERT_EQ(f.host().hover, &a);
+  ASSERT_TRUE(f.host().trackingMouse);
+  PumpMessages();  // the system's own moves, if any, stay on a
+  ASSERT_EQ(f.host().hover, &a);
+  f.Clear();
+  f.Recorded();
+
+  SetCursorPos(kLeft - 100, kTop - 100);
+  ASSERT_TRUE(PumpUntil([&f] { return !f.host().trackingMouse; })) << "no leave from the system";
+  const DWORD settled = GetTickCount() + 600;  // longer than the system's hover time
+  PumpUntil([settled] { return GetTickCount() > settled; });
+  ASSERT_TRUE(PumpUntil([&f] { return !f.host().trackingMouse; }));
+
+  EXPECT_EQ(f.host().hover, nullptr);
+  ASSERT_GE(f.trail.size(), 2u);
+  EXPECT_EQ(Trail(f.trail.end() - 2, f.trail.end()), (Trail{"a:LEAVE", "onMouseLeave(a)"}));
+  const std::vector<RecordedMessage> seen = f.Recorded();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().message, static_cast<std::uint32_t>(WM_MOUSELEAVE));
+  const auto leaves = std::count_if(seen.begin(), seen.end(),
+                                    [](const RecordedMessage& m) { return m.message == WM_MOUSELEAVE; });
+  EXPECT_EQ(std::count(f.trail.begin(), f.trail.end(), "onMouseLeave(a)"), leaves);
+}
+
+TEST(HostIntegrationMouse, APressTakesTheCaptureAndTheReleaseClicksOnlyOverThePressedElement) {
+  const struct {
+    const char* name;
+    POINT release;
+    Trail afterPress;
+  } cases[] = {
+      {"over the pressed element", {40, 60}, {"a:LBUTTONUP", "onLeftUp(a)", "a:CLICK", "onClick(a)"}},
+      {"over another element", {130, 50}, {"a:MOUSEMOVE", "a:LBUTTONUP", "onLeftUp(a)"}},
+      {"over a free spot", {250, 150}, {"a:MOUSEMOVE", "a:LBUTTONUP", "onLeftUp(a)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AttachedHost f(kMouse);
+    RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+    f.Add("b", {120, 40, 60, 30});
+    f.Mouse(WM_MOUSEMOVE, 30, 50);
+    f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
+    EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE", "a:QUERYPRESS", "onLeftDown(a)",
+                              "onLostFocus(0)", "a:SETFOCUS", "onGotFocus(a)", "a:LBUTTONDOWN"}));
+    EXPECT_EQ(GetCapture(), f.window());
+    EXPECT_EQ(GetFocus(), f.window()) << "the press gives the window the keyboard focus";
+    EXPECT_EQ(f.host().focus, &a);
+    f.Clear();
+
+    if (c.release.x != 40) f.Mouse(WM_MOUSEMOVE, c.release.x, c.release.y, kLeftButton);
+    f.Mouse(WM_LBUTTONUP, c.release.x, c.release.y);
+    EXPECT_EQ(f.trail, c.afterPress);
+    for (const ElementEvent& e : f.log) {
+      EXPECT_EQ(e.who, "a") << "only the pressed element hears of the capture";
+      if (e.message == WM_LBUTTONUP || e.message == WM_MOUSEMOVE) {
+        EXPECT_EQ(e.wParam, reinterpret_cast<WPARAM>(&a));
+      }
+    }
+    EXPECT_NE(GetCapture(), f.window());
+    EXPECT_FALSE(f.host().capturing);
+    EXPECT_EQ(f.host().pressed, nullptr);
+
+    std::vector<ExpectedMessage> passedOn{Exactly(WM_MOUSEMOVE, 0, MAKELPARAM(30, 50)),
+                                          Exactly(WM_LBUTTONDOWN, kLeftButton, MAKELPARAM(30, 50))};
+    if (c.release.x != 40) passedOn.push_back(Exactly(WM_MOUSEMOVE, kLeftButton, MAKELPARAM(c.release.x, c.release.y)));
+    passedOn.push_back(Exactly(WM_LBUTTONUP, 0, MAKELPARAM(c.release.x, c.release.y)));
+    EXPECT_TRUE(MatchesSequence(f.Recorded(), passedOn)) << "every mouse message goes on to the window";
+  }
+}
+
+TEST(HostIntegrationMouse, ADoubleClickComesBackAsAMarkedPressAndRaisesTheDoubleClick) {
+  AttachedHost f(kMouse);
+  RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+  RecordingElement& b = f.Add("b", {120, 40, 60, 30});
+  f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
+  f.Mouse(WM_LBUTTONUP, 30, 50);
+  ASSERT_EQ(f.host().focus, &a);
+  f.Recorded();
+  f.Clear();
+
+  const LPARAM point = MAKELPARAM(130, 50);
+  EXPECT_EQ(f.Send(WM_LBUTTONDBLCLK, kLeftButton, point), 0);
+  EXPECT_EQ(f.trail, (Trail{"a:LEAVE", "onMouseLeave(a)", "b:QUERYPRESS", "onLeftDown(b)", "a:KILLFOCUS",
+                            "onLostFocus(a)", "b:SETFOCUS", "onGotFocus(b)", "onDoubleClick(b)", "b:LBUTTONDOWN"}));
+  EXPECT_EQ(f.Only("b", WM_LBUTTONDOWN).wParam, UIM_DBLCLK_MARKER);
+  EXPECT_EQ(f.host().pressed, &b);
+  f.Mouse(WM_LBUTTONUP, 130, 50);
+  EXPECT_EQ(f.Received("b", UIM_CLICK).size(), 1u) << "the release after a double click clicks too";
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(WM_LBUTTONDOWN, UIM_DBLCLK_MARKER, point), {WM_LBUTTONUP}}))
+      << "the old procedure never sees the double click itself";
+}
+
+TEST(HostIntegrationMouse, TheRightButtonRaisesItsEventsForTheElementUnderTheMouse) {
+  AttachedHost f(kMouse);
+  f.Add("a", {20, 40, 60, 30});
+  f.Mouse(WM_RBUTTONDOWN, 30, 50, MK_RBUTTON);
+  f.Mouse(WM_RBUTTONUP, 30, 50);
+  f.Mouse(WM_RBUTTONDOWN, 250, 150, MK_RBUTTON);
+  f.Mouse(WM_RBUTTONUP, 250, 150);
+  EXPECT_EQ(f.trail, (Trail{"onRightDown(a)", "a:RBUTTONDOWN", "onRightUp(a)", "a:RBUTTONUP", "a:LEAVE",
+                            "onMouseLeave(a)", "onRightDown(0)", "onRightUp(0)"}));
+  EXPECT_FALSE(f.host().capturing);
+  EXPECT_EQ(f.host().focus, nullptr) << "the right button moves no focus";
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_RBUTTONDOWN}, {WM_RBUTTONUP}, {WM_RBUTTONDOWN}, {WM_RBUTTONUP}}));
+}
+
+TEST(HostIntegrationMouse, DuringTheFadeInTheMouseIsDroppedButStillPassedOn) {
+  AttachedHost f(kMouse);
+  RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+  f.host().DragMove(true);
+  f.host().PaintSkin({}, false, RGB(40, 90, 160), 1);
+  ASSERT_TRUE(f.host().busy);
+
+  f.Mouse(WM_MOUSEMOVE, 30, 50);
+  f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
+  f.Mouse(WM_LBUTTONUP, 30, 50);
+  f.Mouse(WM_LBUTTONDOWN, 250, 150, kLeftButton);  // a free spot: no drag either
+  f.Mouse(WM_RBUTTONDOWN, 30, 50, MK_RBUTTON);
+  EXPECT_EQ(f.trail, Trail{});
+  EXPECT_EQ(f.host().hover, nullptr);
+  EXPECT_EQ(f.host().focus, nullptr);
+  EXPECT_NE(GetCapture(), f.window());
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_MOUSEMOVE},
+                                             {WM_LBUTTONDOWN},
+                                             {WM_LBUTTONUP},
+                                             {WM_LBUTTONDOWN},
+                                             {WM_RBUTTONDOWN}}));
+
+  ASSERT_TRUE(PumpUntil([&f] { return !f.host().busy; })) << "the fade-in ends";
+  f.Clear();
+  f.Mouse(WM_MOUSEMOVE, 30, 50);
+  EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE"}));
+  EXPECT_EQ(f.host().hover, &a);
+}
+
+// --- the keyboard ---
+
+const Watched kKeys = Only({WM_KEYDOWN, WM_SYSKEYDOWN});
+
+TEST(HostIntegrationKeyboard, TabCyclesTheFocusableElementsPastTheCaptionAndWraps) {
+  AttachedHost f(kKeys, AttachOptions{});  // the caption: title and close button come first in the list
+  ASSERT_NE(f.host().titleLabel, nullptr);
+  ASSERT_EQ(f.host().captionButtons.size(), 1u);
+  RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+  f.AddPassive(f.window(), "label", {20, 80, 60, 20});
+  RecordingElement& b = f.Add("b", {120, 40, 60, 30});
+  f.Add("hidden", {20, 110, 60, 30}).visible = 0;
+  f.Add("disabled", {120, 110, 60, 30}).disabled = 1;
+
+  const struct {
+    UIElement* focus;
+    Trail trail;
+  } steps[] = {
+      {&a, {"a:SETFOCUS"}},
+      {&b, {"a:KEYDOWN", "a:KILLFOCUS", "b:SETFOCUS"}},
+      {&a, {"b:KEYDOWN", "b:KILLFOCUS", "a:SETFOCUS"}},
+  };
+  for (const auto& step : steps) {
+    f.Clear();
+    f.Send(WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_EQ(f.trail, step.trail);
+    EXPECT_EQ(f.host().focus, step.focus);
+    EXPECT_EQ(f.host().focusCue, step.focus) << "Tab shows the focus frame";
+  }
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(WM_KEYDOWN, VK_TAB, 1), Exactly(WM_KEYDOWN, VK_TAB, 1),
+                                             Exactly(WM_KEYDOWN, VK_TAB, 1)}));
+}
+
+TEST(HostIntegrationKeyboard, EnterAndSpaceClickTheFocusedElementOtherKeysOnlyReachIt) {
+  AttachedHost f(kKeys);
+  f.Add("a", {20, 40, 60, 30});
+  f.Send(WM_KEYDOWN, VK_TAB, 1);
+  const struct {
+    WPARAM key;
+    Trail trail;
+  } keys[] = {
+      {VK_RETURN, {"a:KEYDOWN", "a:CLICK", "onClick(a)"}},
+      {VK_SPACE, {"a:KEYDOWN", "a:CLICK", "onClick(a)"}},
+      {'X', {"a:KEYDOWN"}},
+  };
+  for (const auto& k : keys) {
+    f.Clear();
+    f.Send(WM_KEYDOWN, k.key, 1);
+    EXPECT_EQ(f.trail, k.trail) << "key " << k.key;
+  }
+  for (const ElementEvent& click : f.Received("a", UIM_CLICK)) EXPECT_EQ(click.wParam, 0u) << "not by the mouse";
+}
+
+TEST(HostIntegrationKeyboard, AnAccessKeyThatAButtonRegisteredClicksItThroughSysKeyDown) {
+  AttachedHost f(kKeys);
+  UIButton next;
+  ASSERT_NE(next.Create(f.window(), 20, 40, 80, 26, "&Next"), nullptr);
+  f.Name(&next, "next");
+  RecordingElement& other = f.Add("other", {120, 40, 60, 30});
+  EXPECT_EQ(f.Send(UIM_ACCESSKEY, other.Id(), 'N'), 1) << "as a button registers its key";
+  ASSERT_EQ(f.host().accessKeys.size(), 2u);
+
+  f.Send(WM_SYSKEYDOWN, 'N', kAltDown);
+  EXPECT_EQ(f.trail, (Trail{"onClick(next)"})) << "the first entry with the key";
+  f.Clear();
+  next.Visible(0);
+  f.Send(WM_SYSKEYDOWN, 'N', kAltDown);
+  EXPECT_EQ(f.trail, (Trail{"other:CLICK", "onClick(other)"})) << "a hidden button is passed over";
+  f.Clear();
+  f.Send(WM_SYSKEYDOWN, 'Q', kAltDown);
+  EXPECT_EQ(f.trail, Trail{});
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(WM_SYSKEYDOWN, 'N', kAltDown), Exactly(WM_SYSKEYDOWN, 'N', kAltDown),
+                                             Exactly(WM_SYSKEYDOWN, 'Q', kAltDown)}));
+  next.Destroy();
+}
+
+// --- attach, the fade-in and the caption ---
+
+constexpr DWORD kBoxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr int kCaptionedWidth = 400;
+constexpr int kCaptionedHeight = 240;
+
+// The caption from the window's styles: icon, title, close, maximise and
+// minimise; alpha -1 an ordinary window, else a layered one without blur.
+AttachOptions Captioned(int alpha) {
+  AttachOptions options;
+  options.alpha = alpha;
+  options.blur = false;
+  return options;
+}
+
+void NameCaptionButtons(AttachedHost& f) {
+  const char* names[] = {"close", "maximise", "minimise"};
+  ASSERT_EQ(f.host().captionButtons.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) f.Name(f.host().captionButtons[i].get(), names[i]);
+}
+
+// A left click at (x, y) through the window's messages.
+void Click(AttachedHost& f, int x, int y) {
+  f.Mouse(WM_MOUSEMOVE, x, y);
+  f.Mouse(WM_LBUTTONDOWN, x, y, kLeftButton);
+  f.Mouse(WM_LBUTTONUP, x, y);
+}
+
+// The bounding box of the window's region.
+RECT RegionBox(HWND window) {
+  RECT box{};
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(window, region) != ERROR) GetRgnBox(region, &box);
+  DeleteObject(region);
+  return box;
+}
+
+::testing::AssertionResult RegionBoxIs(HWND window, RECT expected) {
+  const RECT box = RegionBox(window);
+  if (EqualRect(&box, &expected)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the region's box is {" << box.left << ", " << box.top << ", " << box.right
+                                       << ", " << box.bottom << "}";
+}
+
+bool Contains(const Trail& trail, const std::string& entry) {
+  return std::find(trail.begin(), trail.end(), entry) != trail.end();
+}
+
+// One push to a layered window: which surface, the host's state, and the
+// surface's centre pixel (premultiplied ARGB).
+struct Push {
+  HDC dc = nullptr;
+  bool busy = false;
+  std::uint32_t centre = 0;
+  int CentreAlpha() const { return static_cast<int>(centre >> 24); }
+};
+
+// The layered pushes and the animations' sleeps, recorded instead of
+// reaching the screen and waiting, for as long as it lives.
+class RecordedScreen {
+ public:
+  RecordedScreen() {
+    current_ = this;
+    previousPresenter_ = SetLayeredPresenter(&RecordingPresenter);
+    AnimationSystem system;
+    system.sleep = [this](int ms) { sleeps.push_back(ms); };
+    previousSystem_ = SetAnimationSystem(system);
+  }
+  ~RecordedScreen() {
+    SetAnimationSystem(previousSystem_);
+    SetLayeredPresenter(previousPresenter_);
+    current_ = nullptr;
+  }
+  RecordedScreen(const RecordedScreen&) = delete;
+  RecordedScreen& operator=(const RecordedScreen&) = delete;
+
+  std::vector<Push> pushes;
+  std::vector<int> sleeps;
+
+ private:
+  static std::uint32_t Centre(HDC dc, HostSize size) {
+    DIBSECTION section{};
+    if (GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section) != sizeof section ||
+        section.dsBm.bmBits == nullptr) {
+      return 0;
+    }
+    GdiFlush();
+    const auto* bits = static_cast<const std::uint32_t*>(section.dsBm.bmBits);
+    return bits[(size.height / 2) * size.width + size.width / 2];
+  }
+  static BOOL RecordingPresenter(HWND window, HDC dc, HostSize size) {
+    const UIHost* host = HostOfWindow(window);
+    current_->pushes.push_back(Push{dc, host != nullptr && host->busy, Centre(dc, size)});
+    return TRUE;
+  }
+
+  static RecordedScreen* current_;
+  LayeredPresenter previousPresenter_ = nullptr;
+  AnimationSystem previousSystem_;
+};
+RecordedScreen* RecordedScreen::current_ = nullptr;
+
+TEST(HostIntegrationCaption, AFadeInAfterAttachEndsOnTheSixthTickWithTheBackBufferPresented) {
+  for (int alpha : {-1, 230}) {
+    SCOPED_TRACE(alpha == -1 ? "opaque" : "layered");
+    AttachedHost f(Only({}), Captioned(alpha), kBoxes, kCaptionedWidth, kCaptionedHeight);
+    ASSERT_TRUE(f.attached());
+    RecordedScreen screen;
+    UIHost& host = f.host();
+    const std::uint32_t before = host.buffer.surface().Pixel(kCaptionedWidth / 2, kCaptionedHeight / 2);
+    host.PaintSkin({}, false, RGB(40, 90, 160), 1);
+    const std::uint32_t after = host.buffer.surface().Pixel(kCaptionedWidth / 2, kCaptionedHeight / 2);
+    ASSERT_NE(before, after);
+    ASSERT_TRUE(host.busy);
+    EXPECT_EQ(host.fadeInAlpha, 0);
+    EXPECT_TRUE(screen.pushes.empty()) << "nothing is shown before the first tick";
+
+    // The window's own timer, tick by tick, through the window procedure.
+    struct Tick {
+      bool busy;
+      int alpha;
+      std::size_t pushes;
+    };
+    std::vector<Tick> ticks;
+    const DWORD deadline = GetTickCount() + 3000;
+    while (host.busy && GetTickCount() < deadline) {
+      MSG message;
+      if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        Sleep(5);
+        continue;
+      }
+      DispatchMessageA(&message);
+      if (message.message == WM_TIMER && message.hwnd == f.window() &&
+          message.wParam == reinterpret_cast<UINT_PTR>(&host)) {
+        ticks.push_back(Tick{host.busy, host.fadeInAlpha, screen.pushes.size()});
+      }
+    }
+    ASSERT_EQ(ticks.size(), 6u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_TRUE(ticks[i].busy) << "tick " << i + 1;
+      EXPECT_EQ(ticks[i].alpha, std::min(51 * static_cast<int>(i + 1), 255));
+    }
+    EXPECT_FALSE(ticks[5].busy) << "the sixth tick ends the fade-in";
+    EXPECT_EQ(host.animDC(), nullptr);
+    EXPECT_FALSE(KillTimer(f.window(), reinterpret_cast<UINT_PTR>(&host))) << "the timer is gone";
+
+    if (alpha == -1) {
+      EXPECT_TRUE(screen.pushes.empty()) << "an ordinary window is painted, not pushed";
+      continue;
+    }
+    // Each tick pushes the fade-in surface as the previous tick left it; the
+    // last one then the back buffer, and the rebuilt window once more.
+    ASSERT_EQ(ticks[5].pushes, 8u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(ticks[i].pushes, i + 1) << "one push per blending tick";
+    for (std::size_t i = 0; i < 6; ++i) {
+      EXPECT_NE(screen.pushes[i].dc, host.bufferDC()) << "push " << i;
+      EXPECT_TRUE(screen.pushes[i].busy);
+    }
+    EXPECT_EQ(screen.pushes[0].centre, before) << "the first push shows the window as it was";
+    EXPECT_EQ(screen.pushes[5].centre, after) << "the last blend is the finished picture";
+    for (std::size_t i = 6; i < 8; ++i) {
+      EXPECT_EQ(screen.pushes[i].dc, host.bufferDC());
+      EXPECT_EQ(screen.pushes[i].centre, after);
+    }
+    EXPECT_FALSE(screen.pushes[7].busy) << "the rebuilt window, once the host is idle";
+  }
+}
+
+TEST(HostIntegrationCaption, TheCloseButtonPlaysTheCloseAnimationAndHidesTheWindow) {
+  for (int alpha : {-1, 230}) {
+    SCOPED_TRACE(alpha == -1 ? "opaque" : "layered");
+    AttachedHost f(Only({WM_CLOSE, WM_SHOWWINDOW}), Captioned(alpha), kBoxes, kCaptionedWidth, kCaptionedHeight);
+    NameCaptionButtons(f);
+    f.host().SetCloseAnimation(ANIM_FADE);
+    RecordedScreen screen;
+    std::size_t closeStarts = 0;
+    std::size_t closeEnds = 0;
+    bool closing = false;
+    f.onHook = [&](UINT message, WPARAM, LPARAM) {
+      if (message != WM_CLOSE) return;
+      closing = true;
+      closeStarts = screen.pushes.size();
+    };
+    f.onOwnProcedure = [&](UINT message) {
+      if (message == WM_CLOSE) closeEnds = screen.pushes.size();
+    };
+
+    Click(f, 370, 15);
+    EXPECT_EQ(f.trail, (Trail{"onMouseEnter(close)", "onLeftDown(close)", "onLeftUp(close)", "onClick(close)"}));
+    EXPECT_FALSE(closing) << "the close is posted";
+    EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(WM_SHOWWINDOW, FALSE, 0), {WM_CLOSE}}))
+        << "hidden, then the close goes on to the window";
+    ASSERT_TRUE(closing);
+    EXPECT_FALSE(IsWindowVisible(f.window()));
+    EXPECT_FALSE(f.host().busy);
+
+    // The fade: the window as it is, 15 fading frames, then nothing.
+    ASSERT_EQ(closeEnds - closeStarts, 17u);
+    const Push* frames = &screen.pushes[closeStarts];
+    EXPECT_GT(frames[0].CentreAlpha(), 200);
+    for (std::size_t i = 1; i < 17; ++i) EXPECT_TRUE(frames[i].busy) << "frame " << i;
+    EXPECT_LT(frames[15].CentreAlpha(), frames[1].CentreAlpha());
+    EXPECT_EQ(frames[16].CentreAlpha(), 0);
+    EXPECT_EQ(screen.sleeps, std::vector<int>(15, 10));
+    EXPECT_NE(GetWindowLongA(f.window(), GWL_EXSTYLE) & WS_EX_LAYERED, 0) << "left layered";
+  }
+}
+
+// Left to the system, the close destroys the window, and the host lets it
+// go on the way: also with the tooltip's tool above the host, whose
+// procedure the close and the destruction then pass through.
+TEST(HostIntegrationCaption, TheCloseButtonOfAWindowThatLeavesTheCloseToTheSystemDestroysIt) {
+  for (bool withTool : {false, true}) {
+    SCOPED_TRACE(withTool ? "with a tooltip tool" : "without a tooltip tool");
+    AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+    NameCaptionButtons(f);
+    f.host().SetCloseAnimation(ANIM_ZOOM);
+    RecordedScreen screen;
+    if (withTool) f.host().captionButtons[0]->TooltipText("Close");
+    const HWND window = f.window();
+    Click(f, 370, 15);
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_EQ(f.host().toolInfo.text, withTool ? "Close" : "");
+    EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(f.host().attached);
+    EXPECT_EQ(f.host().captionButtons.size(), 0u);
+    EXPECT_EQ(screen.sleeps.size(), 15u) << "the close animation played first";
+    PumpMessages();
+  }
+}
+
+// The caption buttons' fades run on the window's own timers, through the
+// window procedure, to their end.
+TEST(HostIntegrationCaption, ACaptionButtonsFadeRunsOnTheWindowsTimerToItsEnd) {
+  AttachedHost f(Only({}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+  CaptionButton& close = *f.host().captionButtons[0];
+  ASSERT_EQ(close.Alpha(), 255) << "attach showed the buttons at once";
+  f.Mouse(WM_MOUSEMOVE, 370, 15);
+  EXPECT_EQ(close.state, STATE_HOVER);
+  EXPECT_EQ(close.Alpha(), 102) << "the hover look fades in from here";
+  ASSERT_TRUE(PumpUntil([&close] { return close.Alpha() == 255; }));
+  EXPECT_FALSE(KillTimer(f.window(), close.Id())) << "the fade's timer stopped at its end";
+}
+
+TEST(HostIntegrationCaption, TheMaximiseAndMinimiseButtonsDoWhatTheyPost) {
+  AttachedHost f(Only({}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+  NameCaptionButtons(f);
+  UIHost& host = f.host();
+  WorkArea work;
+  GetWorkArea(work);
+
+  Click(f, 340, 15);
+  EXPECT_EQ(f.trail, (Trail{"onMouseEnter(maximise)", "onLeftDown(maximise)", "onLeftUp(maximise)",
+                            "onClick(maximise)"}));
+  PumpMessages();
+  EXPECT_TRUE(Contains(f.trail, "window:SYSCOMMAND f030"));
+  ASSERT_TRUE(IsZoomed(f.window()));
+  EXPECT_EQ(host.size, (HostSize{work.width + 14, work.height + 14})) << "overhanging the work area";
+  RECT r{};
+  GetWindowRect(f.window(), &r);
+  EXPECT_EQ(r.left, work.left - 7);
+  EXPECT_EQ(r.top, work.top - 7);
+  EXPECT_EQ(host.captionButtons[0]->rect.x, host.size.width - 45) << "the caption follows the new width";
+  EXPECT_EQ(host.captionButtons[1]->rect.x, host.size.width - 73);
+  // A rounded region's box leaves out one more pixel on the right and at
+  // the bottom than the corners it was made from (5, 5, w - 4, h - 4).
+  EXPECT_TRUE(RegionBoxIs(f.window(), RECT{5, 5, host.size.width - 5, host.size.height - 5}))
+      << "a maximised window's region reaches one pixel further";
+
+  // The same button restores a maximised window.
+  f.Clear();
+  Click(f, host.size.width - 60, 15);
+  PumpMessages();
+  EXPECT_TRUE(Contains(f.trail, "onClick(maximise)"));
+  EXPECT_TRUE(Contains(f.trail, "window:SYSCOMMAND f120"));
+  EXPECT_FALSE(IsZoomed(f.window()));
+  EXPECT_EQ(host.size, (HostSize{kCaptionedWidth, kCaptionedHeight}));
+  EXPECT_EQ(host.captionButtons[0]->rect.x, kCaptionedWidth - 45);
+  EXPECT_TRUE(RegionBoxIs(f.window(), RECT{6, 6, kCaptionedWidth - 6, kCaptionedHeight - 6}));
+
+  // Minimise, once: an iconic window posts nothing more.
+  f.Clear();
+  Click(f, 310, 15);
+  PumpMessages();
+  EXPECT_TRUE(Contains(f.trail, "onClick(minimise)"));
+  EXPECT_TRUE(Contains(f.trail, "window:SYSCOMMAND f020"));
+  EXPECT_TRUE(IsIconic(f.window()));
+  EXPECT_EQ(host.size, (HostSize{kCaptionedWidth, kCaptionedHeight})) << "a minimise is no new size";
+  f.Clear();
+  Click(f, 310, 15);
+  PumpMessages();
+  EXPECT_TRUE(Contains(f.trail, "onClick(minimise)"));
+  EXPECT_FALSE(Contains(f.trail, "window:SYSCOMMAND f020"));
+  ShowWindow(f.window(), SW_RESTORE);
+  PumpMessages();
+  EXPECT_EQ(host.size, (HostSize{kCaptionedWidth, kCaptionedHeight}));
+}
+
+TEST(HostIntegrationCaption, DragAndResizeStartTheSystemLoopsWhichTheHookSwallows) {
+  AttachOptions options = Captioned(-1);
+  options.resizable = true;
+  AttachedHost f(Only({}), options, kBoxes, kCaptionedWidth, kCaptionedHeight);
+  ASSERT_TRUE(f.host().dragMove);
+  f.AddPassive(f.window(), "label", {100, 100, 80, 20});
+  const struct {
+    const char* name;
+    POINT at;
+    Trail trail;
+  } presses[] = {
+      {"a free spot", {200, 150}, {"window:NCLBUTTONDOWN 2"}},
+      {"a label", {120, 110}, {"label:QUERYPRESS", "window:NCLBUTTONDOWN 2", "label:LBUTTONDOWN"}},
+      // The border takes the mouse from the element under it, quietly.
+      {"the left border", {3, 150}, {"label:LEAVE", "window:SYSCOMMAND f001"}},
+      {"the bottom right corner", {kCaptionedWidth - 3, kCaptionedHeight - 3}, {"window:SYSCOMMAND f008"}},
+      {"the top border", {200, 3}, {"window:SYSCOMMAND f003"}},
+  };
+  for (const auto& p : presses) {
+    f.Clear();
+    f.Mouse(WM_LBUTTONDOWN, p.at.x, p.at.y, kLeftButton);
+    EXPECT_EQ(f.trail, p.trail) << p.name;
+    f.Mouse(WM_LBUTTONUP, p.at.x, p.at.y);
+  }
+
+  // A double click on the caption maximises for real; maximised, the
+  // borders resize nothing and a press there drags.
+  f.Clear();
+  f.Send(WM_LBUTTONDBLCLK, kLeftButton, MAKELPARAM(15, 20));
+  EXPECT_EQ(f.trail, (Trail{"window:NCLBUTTONDOWN 2"}));
+  PumpMessages();
+  EXPECT_TRUE(Contains(f.trail, "window:SYSCOMMAND f030"));
+  ASSERT_TRUE(IsZoomed(f.window()));
+  f.Clear();
+  f.Mouse(WM_LBUTTONDOWN, 3, 150, kLeftButton);
+  EXPECT_EQ(f.trail, (Trail{"window:NCLBUTTONDOWN 2"}));
+  f.Mouse(WM_LBUTTONUP, 3, 150);
+  f.Clear();
+  f.Send(WM_LBUTTONDBLCLK, kLeftButton, MAKELPARAM(15, 20));
+  PumpMessages();
+  EXPECT_TRUE(Contains(f.trail, "window:SYSCOMMAND f120"));
+  EXPECT_FALSE(IsZoomed(f.window()));
+}
+
+// --- resizing ---
+
+TEST(HostIntegrationResize, ARealResizeRebuildsTheSurfacesOnceAndLaysTheCaptionOutAgain) {
+  AttachedHost f(Only({WM_SIZE}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+  UIHost& host = f.host();
+  std::vector<HostSize> changes;
+  std::vector<HostSize> paints;
+  host.SetSizeChangedHandler([&changes](HWND, int w, int h) { changes.push_back(HostSize{w, h}); });
+  host.SetBackgroundDrawnHandler([&paints](HWND, GpGraphics*, int w, int h) { paints.push_back(HostSize{w, h}); });
+  const HBITMAP before = host.bufferDib();
+
+  SetWindowPos(f.window(), nullptr, 0, 0, 520, 260, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(changes, (std::vector<HostSize>{{520, 260}}));
+  EXPECT_EQ(paints, (std::vector<HostSize>{{520, 260}})) << "one new skin";
+  EXPECT_EQ(host.size, (HostSize{520, 260}));
+  EXPECT_NE(host.bufferDib(), before);
+  for (HBITMAP surface : {host.bufferDib(), host.cacheDib()}) {
+    BITMAP bitmap{};
+    ASSERT_NE(GetObjectA(surface, sizeof bitmap, &bitmap), 0);
+    EXPECT_EQ(bitmap.bmWidth, 520);
+    EXPECT_EQ(bitmap.bmHeight, 260);
+  }
+  const int buttonX[] = {475, 447, 419};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(host.captionButtons[i]->rect.x, buttonX[i]) << "button " << i;
+    EXPECT_EQ(host.captionButtons[i]->rect.y, 7);
+  }
+  const RectF title = host.titleLabel->rect;
+  EXPECT_EQ(title.x, 29);
+  EXPECT_EQ(title.width, 419 - 29) << "the title ends where the buttons begin";
+  const std::vector<RecordedMessage> sizes = f.Recorded();
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_TRUE(std::any_of(sizes.begin(), sizes.end(), [](const RecordedMessage& m) {
+    return m.wParam == SIZE_RESTORED && m.lParam == MAKELPARAM(520, 260);
+  })) << "the window's own procedure has the size too";
+
+  // The same size again: nothing is rebuilt.
+  SetWindowPos(f.window(), nullptr, 0, 0, 520, 260, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  f.Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(520, 260));
+  EXPECT_EQ(changes.size(), 1u);
+  EXPECT_EQ(paints.size(), 1u);
+}
+
+// --- letting the window go ---
+
+// Counts the access violations raised in this process while it lives. The
+// system swallows an exception raised in a window procedure during some of
+// its calls (DestroyWindow's last messages): a test that must not crash
+// there looks here.
+class AccessViolations {
+ public:
+  AccessViolations() : handler_(AddVectoredExceptionHandler(1, &AccessViolations::Count)) { count_ = 0; }
+  ~AccessViolations() { RemoveVectoredExceptionHandler(handler_); }
+  AccessViolations(const AccessViolations&) = delete;
+  AccessViolations& operator=(const AccessViolations&) = delete;
+  int count() const { return count_; }
+
+ private:
+  static LONG CALLBACK Count(EXCEPTION_POINTERS* exception) {
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++count_;
+    return EXCEPTION_CONTINUE_SEARCH;
+  }
+  static int count_;
+  void* handler_;
+};
+int AccessViolations::count_ = 0;
+
+TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaintsWaitingLeavesNothingBehind) {
+  for (int alpha : {-1, 230}) {
+    SCOPED_TRACE(alpha == -1 ? "opaque" : "layered");
+    AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}), Captioned(alpha), kBoxes, kCaptionedWidth, kCaptionedHeight);
+    UIHost& host = f.host();
+    RecordingElement& a = f.Add("a", {20, 60, 60, 30});
+    RecordingElement& b = f.Add("b", {120, 60, 60, 30});
+    a.TooltipText("a tip");
+    f.Mouse(WM_MOUSEMOVE, 30, 70);  // the tooltip's tool goes onto a
+    ASSERT_EQ(host.toolInfo.text, "a tip");
+    const HWND tooltip = host.tooltipWindow.get();
+    a.Invalidate();
+    b.Repaint();
+    host.PaintSkin({}, false, RGB(40, 90, 160), 1);
+    ASSERT_TRUE(host.busy);
+
+    HANDLE propertyAtDestroy = reinterpret_cast<HANDLE>(1);
+    LONG_PTR procedureAtDestroy = 0;
+    f.onOwnProcedure = [&](UINT message) {
+      if (message != WM_DESTROY) return;
+      propertyAtDestroy = GetPropA(f.window(), kHostWindowProperty);
+      procedureAtDestroy = GetWindowLongPtrA(f.window(), GWLP_WNDPROC);
+    };
+    const HWND window = f.window();
+    AccessViolations crashes;
+    ASSERT_TRUE(DestroyWindow(window));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
+    EXPECT_EQ(propertyAtDestroy, nullptr) << "the property is gone";
+    EXPECT_EQ(procedureAtDestroy, reinterpret_cast<LONG_PTR>(f.ownProcedure())) << "the old procedure is back";
+    EXPECT_FALSE(host.attached);
+    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(host.tooltipWindow.get(), nullptr);
+    EXPECT_FALSE(IsWindow(tooltip));
+    EXPECT_EQ(a.Cell(), nullptr);
+    EXPECT_EQ(b.Cell(), nullptr);
+    EXPECT_EQ(host.animDC(), nullptr);
+    EXPECT_EQ(host.bufferDC(), nullptr);
+    PumpMessages();  // whatever was still posted to the window
+    f.LetHostGo();
+    EXPECT_EQ(crashes.count(), 0);
+  }
+}
+
+TEST(HostIntegrationDestroy, AHostLetGoDuringItsFadeInLeavesNoTimerOnTheWindow) {
+  AttachedHost f(Only({WM_TIMER}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+  f.host().PaintSkin({}, false, RGB(40, 90, 160), 1);
+  ASSERT_TRUE(f.host().busy);
+  f.LetHostGo();
+  EXPECT_EQ(GetWindowLongPtrA(f.window(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(f.ownProcedure()));
+  EXPECT_EQ(GetPropA(f.window(), kHostWindowProperty), nullptr);
+  const DWORD until = GetTickCount() + 300;  // six ticks of the fade-in
+  PumpUntil([until] { return GetTickCount() > until; });
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {})) << "no fade-in tick reaches the window any more";
+}
+
+// Once its last subclass has gone, comctl32 hands the window back to the
+// procedure beneath, after the message it was running: a subclass above
+// the thunk that does the same at WM_DESTROY brings WM_NCDESTROY back
+// through the thunk of a detached host. The owner frees its host there, as
+// owners of per-window state do; nothing may touch the host afterwards.
+WNDPROC procedureBeneath = nullptr;
+LRESULT CALLBACK HandingBackSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallWindowProcA(procedureBeneath, window, message, wParam, lParam);
+  if (message == WM_DESTROY) SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedureBeneath));
+  return result;
+}
+
+TEST(HostIntegrationDestroy, AnOwnerMayFreeItsHostAtTheLastMessageThatTheThunkPassesOn) {
+  AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}));
+  const HWND window = f.window();
+  procedureBeneath = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HandingBackSubclass)));
+  bool freed = false;
+  f.onOwnProcedure = [&f, &freed](UINT message) {
+    if (message != WM_NCDESTROY) return;
+    f.LetHostGo();
+    freed = true;
+  };
+  AccessViolations crashes;
+  ASSERT_TRUE(DestroyWindow(window));
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(crashes.count(), 0);
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
+}
+
+}  // namespace
