@@ -33,9 +33,7 @@ void CheckBox::DrawLook(GpGraphics* graphics, int width, int height) {
   DrawControlText(graphics, caption_, captionBox, kCaptionColour, TextAlign::Near, true);
 }
 
-int CheckBox::PartAt(int x, int y) const { return WholeControlAt(x, y); }
-
 void CheckBox::PartClicked(int) {
   SetChecked(!checked_);
-  if (onClick_) onClick_();
+  RaiseClick();
 }

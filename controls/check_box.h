@@ -4,19 +4,16 @@
 // button released over the control it went down on) flips the checked
 // state, then raises event 0, OnClick. Windows only.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "controls/control_window.h"
+#include "controls/clickable_control.h"
 #include "controls/picture.h"
 
-class CheckBox final : public ControlWindow {
+class CheckBox final : public ClickableControl {
  public:
   // pictures: up to six encoded pictures in state order.
   CheckBox(HWND parent, const ControlRect& place, std::string caption, const std::vector<Bytes>& pictures);
-
-  void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
@@ -30,11 +27,9 @@ class CheckBox final : public ControlWindow {
 
  private:
   void DrawLook(GpGraphics* graphics, int width, int height) override;
-  int PartAt(int x, int y) const override;
   void PartClicked(int part) override;
 
   std::string caption_;
   std::array<Picture, 6> pictures_;
   bool checked_ = false;
-  std::function<void()> onClick_;
 };

@@ -7,6 +7,7 @@
 //   window_skin.h   frame, title bar with minimise and close, background
 //   push_button.h   four state pictures, event 0 on a click
 //   check_box.h     six state pictures, flips then raises event 0
+//                   (both clicked as a whole: clickable_control.h)
 //   group_box.h     title and icon; holds other controls
 //   text_box.h      read-only multi-line text
 //   picture_box.h   a picture, or an animated GIF playing in a loop

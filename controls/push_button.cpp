@@ -37,8 +37,6 @@ void PushButton::DrawLook(GpGraphics* graphics, int width, int height) {
                   TextAlign::Centre, true);
 }
 
-int PushButton::PartAt(int x, int y) const { return WholeControlAt(x, y); }
-
 void PushButton::PartClicked(int) {
-  if (onClick_) onClick_();
+  RaiseClick();
 }

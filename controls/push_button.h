@@ -4,20 +4,17 @@
 // kept, its caption centred on them. Event 0, OnClick, is raised when the
 // left button is released over the button it went down on. Windows only.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "controls/control_window.h"
+#include "controls/clickable_control.h"
 #include "controls/picture.h"
 
-class PushButton final : public ControlWindow {
+class PushButton final : public ClickableControl {
  public:
   // pictures: up to four encoded pictures in state order; a missing one
   // leaves that state without a picture.
   PushButton(HWND parent, const ControlRect& place, std::string caption, const std::vector<Bytes>& pictures);
-
-  void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
@@ -26,10 +23,8 @@ class PushButton final : public ControlWindow {
 
  private:
   void DrawLook(GpGraphics* graphics, int width, int height) override;
-  int PartAt(int x, int y) const override;
   void PartClicked(int part) override;
 
   std::string caption_;
   std::array<Picture, 4> pictures_;
-  std::function<void()> onClick_;
 };
