@@ -79,8 +79,10 @@ Ending RunProbe(const std::string& way, int code) {
       [&] {
         if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) return true;
         // The box is answered once its text is there: it can be found
-        // while it is still being made.
-        if (HWND box = FindErrorBox(process.dwProcessId)) {
+        // while it is still being made, and again while it is torn down
+        // after the answer, its text already gone. The text read before
+        // answering is the one kept.
+        if (HWND box = FindErrorBox(process.dwProcessId); box != nullptr && ending.errorBoxText.empty()) {
           ending.errorBoxText = BoxText(box);
           if (!ending.errorBoxText.empty()) PostMessageA(box, WM_COMMAND, IDOK, 0);
         }
