@@ -45,8 +45,11 @@ std::optional<WavSound> ReadWavSound(const Bytes& file) {
       sound.bitsPerSample = Read16(file, body + 14);
       // The byte rate is counted in an int (and handed to the device as one).
       const std::int64_t bytesPerSecond = static_cast<std::int64_t>(sound.samplesPerSecond) * sound.blockAlign;
+      // Both factors reach 65535, so their product is counted wider than an
+      // int: a wrapped product would let a nonsensical format pass.
+      const std::int64_t bitsPerFrame = static_cast<std::int64_t>(sound.channels) * sound.bitsPerSample;
       haveFormat = sound.channels > 0 && sound.samplesPerSecond > 0 && sound.blockAlign > 0 &&
-                   sound.bitsPerSample > 0 && sound.blockAlign * 8 >= sound.channels * sound.bitsPerSample &&
+                   sound.bitsPerSample > 0 && std::int64_t{sound.blockAlign} * 8 >= bitsPerFrame &&
                    bytesPerSecond <= INT_MAX;
       if (!haveFormat) return std::nullopt;
     } else if (TagAt(file, at, "data")) {
@@ -56,9 +59,10 @@ std::optional<WavSound> ReadWavSound(const Bytes& file) {
       if (sound.dataSize == 0) return std::nullopt;
       return sound;
     }
-    // Chunks are padded to an even size.
+    // Chunks are padded to an even size. A pad byte missing at the very end
+    // would put the next chunk one past the end: nothing follows then.
     const std::size_t next = body + size + (size & 1);
-    if (next <= at) return std::nullopt;
+    if (next > file.size()) return std::nullopt;
     at = next;
   }
   return std::nullopt;

@@ -52,6 +52,20 @@ TEST(ReadWavSound, RefusesWhatCannotBePlayed) {
   // 0x7FFFFFFF samples a second of 4-byte frames: a byte rate no int holds.
   Bytes hugeRate = WavFixture().Make();
   for (int i = 0; i < 4; ++i) hugeRate[24 + i] = i == 3 ? 0x7F : 0xFF;
+  // 65535 channels of 65535 bits in a 4-byte frame: a product beyond an int.
+  Bytes hugeFrame = WavFixture().Make();
+  for (std::size_t at : {22, 23, 34, 35}) hugeFrame[at] = 0xFF;
+  // An extra chunk of 3 bytes right after the format, its pad byte missing
+  // at the end of the file (12 RIFF + 24 fmt + 11 = 47 bytes): the next
+  // chunk would start one past the end.
+  WavFixture withChunk;
+  withChunk.chunkBeforeData = "LIST";
+  const Bytes chunked = withChunk.Make();
+  const Bytes padMissing(chunked.begin(), chunked.begin() + 47);
+  // The same cut made by shrinking the whole file: the storage beyond the
+  // end still holds the "data" chunk that followed, which must not be read.
+  Bytes padMissingDataBeyond = chunked;
+  padMissingDataBeyond.resize(47);
   const Case cases[] = {
       {"empty", Bytes()},
       {"not a WAVE file", notWave},
@@ -61,6 +75,9 @@ TEST(ReadWavSound, RefusesWhatCannotBePlayed) {
       {"no channels", noChannels.Make()},
       {"header alone", headerAlone},
       {"byte rate beyond an int", hugeRate},
+      {"channels times bits beyond an int", hugeFrame},
+      {"pad byte missing at the end", padMissing},
+      {"pad byte missing, data chunk beyond the end", padMissingDataBeyond},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
