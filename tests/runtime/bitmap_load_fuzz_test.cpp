@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "runtime/bitmap_image.h"
 #include "tests/runtime/bmp_fixture.h"
+#include "tests/runtime/file_mutator.h"
 
 namespace {
 
@@ -34,46 +34,14 @@ std::vector<Bytes> SeedFiles() {
   return seeds;
 }
 
-class Mutator {
- public:
-  explicit Mutator(std::uint32_t seed) : random_(seed) {}
-
-  std::uint32_t Below(std::uint32_t limit) { return limit == 0 ? 0 : random_() % limit; }
-
-  void Mutate(Bytes& file) {
-    const std::uint32_t count = 1 + Below(4);
-    for (std::uint32_t i = 0; i < count; ++i) {
-      switch (Below(5)) {
-        case 0:  // any byte, any value
-          if (!file.empty()) file[Below(static_cast<std::uint32_t>(file.size()))] = static_cast<std::uint8_t>(random_());
-          break;
-        case 1:  // a header field set to a value that tends to break arithmetic
-        case 2: {
-          static const std::size_t kFields[] = {2, 10, 14, 18, 22, 28, 30, 34, 46};
-          const std::size_t at = kFields[Below(sizeof kFields / sizeof kFields[0])];
-          const std::uint32_t interesting[] = {0,          1,          0xFFFFFFFFu,     0x7FFFFFFFu,
-                                               0x80000000u, 54,        40,              static_cast<std::uint32_t>(file.size()),
-                                               0x10000u,   0x40000000u, static_cast<std::uint32_t>(random_()), Below(300)};
-          if (at + 4 <= file.size()) PutLe(file, at, interesting[Below(sizeof interesting / sizeof interesting[0])], 4);
-          break;
-        }
-        case 3:  // truncate
-          file.resize(Below(static_cast<std::uint32_t>(file.size()) + 1));
-          break;
-        default:  // extend
-          file.resize(file.size() + Below(64), static_cast<std::uint8_t>(random_()));
-          break;
-      }
-    }
-  }
-
- private:
-  std::mt19937 random_;
-};
+// The file size and offset fields of the file header, and the info header's
+// size, dimensions, planes and depth, compression, image size and colour
+// count.
+const std::vector<std::size_t> kBmpFields = {2, 10, 14, 18, 22, 28, 30, 34, 46};
 
 TEST(BitmapLoadFuzz, MutatedFilesNeverBreakTheImageInvariants) {
   const std::vector<Bytes> seeds = SeedFiles();
-  Mutator mutator(20261214u);
+  FileMutator mutator(20261214u, kBmpFields);
   int accepted = 0;
   for (int iteration = 0; iteration < kIterations; ++iteration) {
     Bytes file = seeds[mutator.Below(static_cast<std::uint32_t>(seeds.size()))];
