@@ -8,3 +8,5 @@ void FatalRuntimeError(const char* what) {
   std::fprintf(stderr, "fatal: %s\n", what);
   std::abort();
 }
+
+void FatalUncaughtException() { FatalRuntimeError("uncaught exception"); }

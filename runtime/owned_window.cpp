@@ -1,5 +1,7 @@
 #include "runtime/owned_window.h"
 
+#include "runtime/fatal_error.h"
+
 OwnedWindow::~OwnedWindow() {
   if (window_ == nullptr) return;
   SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
@@ -48,10 +50,12 @@ LRESULT CALLBACK OwnedWindow::Procedure(HWND window, UINT message, WPARAM wParam
     self->window_ = nullptr;
     return DefWindowProcA(window, message, wParam, lParam);
   }
-  // Handlers call program code; nothing may unwind through the system.
+  // Handlers call program code; nothing may unwind through the system. An
+  // exception nobody caught is a programming error like any other: the
+  // error box and the end with -1, not a handler quietly cut short.
   try {
     return self->HandleMessage(message, wParam, lParam);
   } catch (...) {
-    return DefWindowProcA(window, message, wParam, lParam);
+    FatalUncaughtException();
   }
 }

@@ -3,7 +3,9 @@
 // object at WM_NCCREATE and forwards every message to HandleMessage, so the
 // window's state lives in the object. The window is destroyed with the
 // object; before that the object is detached so no message reaches a
-// half-destroyed object. Windows only.
+// half-destroyed object. An exception out of HandleMessage does not unwind
+// through the system: it is a fatal run-time error (fatal_error.h). Windows
+// only.
 #include <windows.h>
 
 class OwnedWindow {

@@ -132,18 +132,27 @@ TEST(ProgramEnd, FatalErrorsShowTheErrorBoxAndExitWithMinusOne) {
   const struct {
     const char* way;
     const char* inText;
+    const char* report;  // no release after a programming error
   } cases[] = {
-      {"fatal", "probe index 0"},
-      {"board", "board cell number out of range"},  // the board's own bounds check
-      {"throw", "未处理的异常"},
+      {"fatal", "probe index 0", "entry\n"},
+      {"board", "board cell number out of range", "entry\n"},  // the board's own bounds check
+      {"throw", "未处理的异常", "entry\n"},
+      // Nothing of the program runs while the box is up, not even what was
+      // already queued: here a close whose may-close would end the program
+      // with its own code after the release, or would fault again and so
+      // end the process before the box is answered.
+      {"fatal-close-queued", "probe close queued", "entry\n"},
+      {"fatal-again-queued", "probe close queued", "entry\n"},
+      // An exception out of an event handler is not swallowed by the
+      // window procedure.
+      {"throw-in-may-close", "未处理的异常", "entry\nmay-close\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.way);
-    const Ending ending = RunProbe(c.way, 0);
+    const Ending ending = RunProbe(c.way, 6);
     EXPECT_EQ(static_cast<DWORD>(-1), ending.exitCode);
     EXPECT_NE(std::string::npos, ending.errorBoxText.find(c.inText)) << "[" << ending.errorBoxText << "]";
-    // No release after a programming error.
-    EXPECT_EQ("entry\n", ending.report);
+    EXPECT_EQ(c.report, ending.report);
   }
 }
 

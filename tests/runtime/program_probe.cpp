@@ -1,6 +1,6 @@
 // A small program on the run time's program shell, started by
 // program_end_test with a way to end and a report file. Each line it
-// appends says what ran: "entry", "release", "shutdown".
+// appends says what ran: "entry", "release", "shutdown", "may-close".
 //
 //   program_probe.exe WAY CODE REPORT
 #include <windows.h>
@@ -47,15 +47,20 @@ int ProbeEntry() {
   }
   if (gWay == "throw") throw 42;
   // Ways through a loaded form: closing it (may-close lets it), the end of
-  // the session, and may-close ending the program itself.
-  if (gWay == "close-window" || gWay == "end-session" || gWay == "end-in-may-close") {
+  // the session, may-close ending the program itself; a close already
+  // queued when a programming error comes, whose may-close would end the
+  // program or fault again; may-close throwing what nobody catches.
+  if (gWay == "close-window" || gWay == "end-session" || gWay == "end-in-may-close" ||
+      gWay == "fatal-close-queued" || gWay == "fatal-again-queued" || gWay == "throw-in-may-close") {
     static Form form;
     FormDescription description;
     description.place = ControlRect{10, 10, 200, 100};
     FormEvents events;
     events.mayClose = [] {
       Report("may-close");
-      if (gWay == "end-in-may-close") EndProgram(gCode);
+      if (gWay == "end-in-may-close" || gWay == "fatal-close-queued") EndProgram(gCode);
+      if (gWay == "fatal-again-queued") FatalRuntimeError("probe may-close");
+      if (gWay == "throw-in-may-close") throw 42;
       return true;
     };
     form.Load(description, events);
@@ -64,6 +69,7 @@ int ProbeEntry() {
     } else {
       PostMessageA(form.Handle(), WM_CLOSE, 0, 0);
     }
+    if (gWay == "fatal-close-queued" || gWay == "fatal-again-queued") FatalRuntimeError("probe close queued");
     RunMessageLoop();
     return gCode;
   }
