@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <array>
+#include <exception>
 #include <utility>
 
 #include "runtime/music_stream.h"
@@ -139,8 +140,10 @@ void Play(const Bytes& wav, WavSound sound, bool loop, UINT device, const std::s
 
 }  // namespace
 
-MusicPlayer::MusicPlayer(Bytes wav, int mode, UINT device)
-    : wav_(std::move(wav)), sound_(ReadWavSound(wav_)), device_(device), mode_(mode),
+std::thread MusicPlayer::StartThread(std::function<void()> playback) { return std::thread(std::move(playback)); }
+
+MusicPlayer::MusicPlayer(Bytes wav, int mode, UINT device, ThreadStarter startThread)
+    : wav_(std::move(wav)), sound_(ReadWavSound(wav_)), device_(device), startThread_(startThread), mode_(mode),
       shared_(std::make_shared<Shared>()) {
   Start();
 }
@@ -166,10 +169,17 @@ void MusicPlayer::Start() {
   ResetEvent(shared_->stop.get());
   shared_->passes = 0;
   shared_->state = MusicState::Starting;
-  ++starts_;
   // The thread reads the WAV bytes, which the player keeps until it has
   // joined the thread.
-  thread_ = std::thread(Play, std::cref(wav_), *sound_, play == MusicPlay::Loop, device_, shared_);
+  try {
+    thread_ = startThread_([&wav = wav_, sound = *sound_, loop = play == MusicPlay::Loop, device = device_,
+                            shared = shared_] { Play(wav, sound, loop, device, shared); });
+  } catch (const std::exception&) {
+    // The program goes on without music, as it does without a device.
+    shared_->state = MusicState::NoThread;
+    return;
+  }
+  ++starts_;
 }
 
 void MusicPlayer::Stop() {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <system_error>
 #include <thread>
 
 #include "tests/runtime/wav_fixture.h"
@@ -95,6 +97,27 @@ TEST(MusicPlayer, WithoutADeviceStaysSilentAndKeepsWorking) {
     player.SetMode(s.write);
     EXPECT_TRUE(WaitFor([&] { return player.State() != MusicState::Starting; }));
     EXPECT_EQ(s.state, player.State());
+  }
+}
+
+// What the system does when it has no thread to give.
+std::thread RefuseThread(std::function<void()>) {
+  throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+}
+
+TEST(MusicPlayer, WithoutAThreadStaysSilentSaysSoAndKeepsWorking) {
+  MusicPlayer player(Music(1000), 0, WAVE_MAPPER, &RefuseThread);
+  EXPECT_EQ(MusicState::NoThread, player.State());
+  const struct {
+    int write;
+    MusicState state;
+  } steps[] = {{1, MusicState::NoThread}, {2, MusicState::Silent}, {0, MusicState::NoThread}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.write);
+    player.SetMode(s.write);
+    EXPECT_EQ(s.state, player.State());
+    EXPECT_EQ(0, player.Starts());
+    EXPECT_FALSE(player.ThreadRunning());
   }
 }
 
