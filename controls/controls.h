@@ -12,11 +12,14 @@
 //   text_box.h      read-only multi-line text
 //   picture_box.h   a picture, or an animated GIF playing in a loop
 //
-// control_kit.h starts GDI+ and holds the font; one ControlKit must live
-// while controls exist. The layout arithmetic, the state-picture choice,
-// the pointer's press tracking and the frame timing are portable and tested
-// natively: control_geometry.h, state_pictures.h, press_tracker.h,
-// frame_schedule.h, window_skin_layout.h, text_lines.h.
+// control_kit.h starts GDI+ (through the process's one start-up,
+// runtime/gdiplus_startup.h) and holds the font; one ControlKit must live
+// while controls exist. The controls draw with runtime/'s GDI and GDI+
+// owners and DIB surfaces; gdiplus_objects.h makes the objects they share.
+// The layout arithmetic, the state-picture choice, the pointer's press
+// tracking and the frame timing are portable and tested natively:
+// control_geometry.h, state_pictures.h, press_tracker.h, frame_schedule.h,
+// window_skin_layout.h, text_lines.h.
 #include "controls/check_box.h"
 #include "controls/control_kit.h"
 #include "controls/group_box.h"

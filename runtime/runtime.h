@@ -29,6 +29,13 @@
 // - window_snapshot.h, window_opacity.h, address_opener.h,
 //   system_message_box.h, resource_bytes.h: a window's pixels, its opacity,
 //   the default browser, the plain message box, compiled-in resources.
+// - The graphics every window of ours draws with, one set for the skinned
+//   window module, the controls and the snapshots: gdiplus_flat.h (the GDI+
+//   flat API), gdiplus_owners.h and gdi_owners.h (owners of GDI+ and GDI
+//   handles, window DCs, selections), gdiplus_startup.h (GDI+ started once
+//   per process, never shut down), dib_surface.h (32-bit DIB sections in
+//   memory DCs), loaded_image.h (pictures decoded from bytes, kept with
+//   them).
 //
 // Who owns what: results of a facility (bytes, snapshots, pictures) belong
 // to the caller. A Form owns its window, its units and its music player
@@ -40,13 +47,19 @@
 #include "runtime/bitmap_image.h"
 #include "runtime/bytes.h"
 #include "runtime/compression.h"
+#include "runtime/dib_surface.h"
 #include "runtime/fatal_error.h"
 #include "runtime/fatal_error_handlers.h"
 #include "runtime/feedback_window.h"
 #include "runtime/form.h"
 #include "runtime/form_description.h"
+#include "runtime/gdi_owners.h"
+#include "runtime/gdiplus_flat.h"
+#include "runtime/gdiplus_owners.h"
+#include "runtime/gdiplus_startup.h"
 #include "runtime/hotkey_service.h"
 #include "runtime/label_unit.h"
+#include "runtime/loaded_image.h"
 #include "runtime/message_loop.h"
 #include "runtime/music_player.h"
 #include "runtime/music_stream.h"

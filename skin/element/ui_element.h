@@ -51,10 +51,10 @@
 #include <optional>
 #include <string>
 
+#include "runtime/gdiplus_owners.h"
 #include "skin/element/binding_table.h"
 #include "skin/element/element_messages.h"
 #include "skin/element/element_parent.h"
-#include "skin/platform/gdiplus_handles.h"
 #include "skin/platform/rect_f.h"
 
 class ElementList;

@@ -1,7 +1,8 @@
 #include "skin/elements/caption_button.h"
 
+#include "runtime/loaded_image.h"
 #include "skin/module/module_globals.h"
-#include "skin/paint/image_loading.h"
+#include "skin/paint/image_drawing.h"
 #include "skin/paint/paint_context.h"
 
 namespace {

@@ -50,14 +50,14 @@
 #include <vector>
 
 #include "runtime/bytes.h"
+#include "runtime/dib_surface.h"
+#include "runtime/gdi_owners.h"
+#include "runtime/loaded_image.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host_hooks.h"
 #include "skin/host/ui_host_owned.h"
 #include "skin/host/ui_host_records.h"
 #include "skin/paint/back_buffer.h"
-#include "skin/paint/image_loading.h"
-#include "skin/paint/surface.h"
-#include "skin/paint/surface_window_dc.h"
 #include "skin/platform/platform.h"
 
 class UIElement;

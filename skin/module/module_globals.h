@@ -2,11 +2,9 @@
 // Values every part of the skinned window module shares. UIModuleInit sets
 // them once on the user-interface thread during program start-up; afterwards
 // they are only read. Nothing in the module works before start-up has run.
-#include "skin/paint/image_loading.h"
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/gdiplus_owners.h"
+#include "runtime/loaded_image.h"
 
-// GDI+ start-up token. GDI+ stays started for the life of the process.
-extern ULONG_PTR GdiplusToken;
 // Major version of the running Windows; 6 or more is Vista or later.
 extern int OsMajorVersion;
 // The elements' default font (12 pixels, regular); null when no candidate

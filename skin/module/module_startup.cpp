@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winternl.h>
 
+#include "runtime/gdiplus_startup.h"
 #include "skin/menu/edit_menu_items.h"
 #include "skin/menu/popup_menu.h"
 #include "skin/module/module_globals.h"
@@ -28,8 +29,9 @@ void ReadOsMajorVersion() {
 }
 
 void UIModuleStartup() {
-  Gdiplus::GdiplusStartupInput input;  // version 1, no callback, background thread, codecs
-  Gdiplus::GdiplusStartup(&GdiplusToken, &input, nullptr);
+  // GDI+ is started once for the whole process; when the controls' kit or
+  // a test started it first, the token is theirs.
+  StartGdiplus();
 
   ReadOsMajorVersion();
   DefaultFont = CreateDefaultFont(SystemFontEnvironment());

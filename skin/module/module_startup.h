@@ -5,10 +5,11 @@
 // Runs UIModuleStartup; always 0.
 int UIModuleInit();
 
-// In this order: starts GDI+, reads the Windows version, makes the default
-// font and cursor, decodes the caption sprite, registers the window class
-// "Ex_DirectUI" and adds the shared edit menu's items (EditContextMenu). Failures are not reported; see module_globals.h for
-// what each one leaves behind.
+// In this order: starts GDI+ (once per process: runtime/gdiplus_startup.h),
+// reads the Windows version, makes the default font and cursor, decodes the
+// caption sprite, registers the window class "Ex_DirectUI" and adds the
+// shared edit menu's items (EditContextMenu). Failures are not reported;
+// see module_globals.h for what each one leaves behind.
 void UIModuleStartup();
 
 // Stores the running Windows' major version in OsMajorVersion.

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
+#include "runtime/gdi_owners.h"
 #include "skin/host/ui_host_records.h"
 #include "skin/module/module_globals.h"
-#include "skin/platform/gdiplus_handles.h"
 
 namespace {
 

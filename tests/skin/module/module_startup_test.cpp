@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/gdiplus_startup.h"
 #include "skin/module/module_globals.h"
 #include "skin/module/module_startup.h"
 #include "skin/module/ui_class.h"
@@ -10,7 +11,7 @@ namespace {
 
 TEST(ModuleStartup, SetsTheModuleGlobals) {
   // The test environment ran UIModuleInit before any test.
-  EXPECT_NE(GdiplusToken, 0u);
+  EXPECT_NE(GdiplusToken(), 0u);
 
   OSVERSIONINFOA version{};
   version.dwOSVersionInfoSize = sizeof version;

@@ -59,7 +59,7 @@ int DistanceToText(const std::vector<std::uint32_t>& text, int x, int y) {
 class PaintText : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartGdiplusOnce();
+    StartGdiplus();
     ASSERT_NE(DefaultFont, nullptr) << "no default font in this environment";
   }
   // The pixels of the text drawn alone in colour.
