@@ -1,5 +1,5 @@
 #pragma once
-// Our skinned controls: the kit the host run time's form loader builds the
+// Our skinned controls: the kit the form loader (app/form/) builds the
 // main window from. Each control is a small window class of its own
 // (control_window.h) that draws itself with GDI+ from its stored captions,
 // texts and pictures, and raises its events through typed callbacks:

@@ -16,13 +16,14 @@
 //
 // Windows:
 // - program.h: the program shell (start, EndProgram, the release routine,
-//   shutdown of the loaded forms); message_loop.h: the message loop, letting
-//   pending events run, sleeping; fatal_error_handlers.h: abort() and
-//   uncaught exceptions routed to the error box.
-// - form.h, form_description.h: the form loader and the loaded form with its
-//   events; label_unit.h and timer_unit.h: the run time's own label and
-//   timer units; owned_window.h: the window-procedure model every window of
-//   ours follows.
+//   shutdown of the platform objects still alive, such as a loaded form);
+//   message_loop.h: the message loop, letting pending events run, sleeping;
+//   fatal_error_handlers.h: abort() and uncaught exceptions routed to the
+//   error box.
+// - timer_unit.h: the run time's timer unit; owned_window.h: the
+//   window-procedure model every window of ours follows. The form loader,
+//   which builds a window from our skinned controls, stands above them in
+//   app/form/.
 // - hotkey_service.h: global hot keys and their feedback to a target;
 //   feedback_window.h: a bare receiver of that feedback.
 // - music_player.h: the background music on a thread of its own.
@@ -38,9 +39,9 @@
 //   them).
 //
 // Who owns what: results of a facility (bytes, snapshots, pictures) belong
-// to the caller. A Form owns its window, its units and its music player
-// and is shut down by EndProgram if it still lives; the music player owns
-// its thread and joins it before it goes. The hot-key service and the
+// to the caller. A platform object registered with the program shell (a
+// loaded form) is shut down by EndProgram if it still lives; the music
+// player owns its thread and joins it before it goes. The hot-key service and the
 // program shell keep process-wide state of their own, used on the
 // user-interface thread only.
 #include "runtime/address_opener.h"
@@ -51,14 +52,11 @@
 #include "runtime/fatal_error.h"
 #include "runtime/fatal_error_handlers.h"
 #include "runtime/feedback_window.h"
-#include "runtime/form.h"
-#include "runtime/form_description.h"
 #include "runtime/gdi_owners.h"
 #include "runtime/gdiplus_flat.h"
 #include "runtime/gdiplus_owners.h"
 #include "runtime/gdiplus_startup.h"
 #include "runtime/hotkey_service.h"
-#include "runtime/label_unit.h"
 #include "runtime/loaded_image.h"
 #include "runtime/message_loop.h"
 #include "runtime/music_player.h"
