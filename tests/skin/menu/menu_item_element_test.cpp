@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "skin/element/element_messages.h"
-#include "skin/elements/menu_item_element.h"
 #include "skin/host/ui_host.h"
+#include "skin/menu/menu_item_element.h"
 #include "skin/module/skin_pictures.h"
 #include "skin/paint/paint_context.h"
 #include "skin/popup/popup_window.h"
