@@ -5,9 +5,9 @@
 
 #include "skin/host/ui_host.h"
 #include "skin/menu/popup_menu.h"
-#include "skin/module/skin_pictures.h"
 #include "skin/paint/image_drawing.h"
 #include "skin/paint/painting.h"
+#include "skin/platform/skin_pictures.h"
 #include "skin/popup/popup_window.h"
 #include "skin/text/text.h"
 

@@ -8,13 +8,20 @@
 // loaded_image.h, dib_surface.h).
 //
 // - rect_f.h: the float rectangle every drawing call takes.
-// - window_helpers.h: the work area, the module's windows, the host of a
-//   window ("Ex_Wnd_Control"), topmost placement.
+// - window_helpers.h: the work area, the module's windows and their class
+//   name, the host of a window ("Ex_Wnd_Control"), topmost placement.
 // - executable_memory.h: read-write-execute blocks for window-procedure
 //   thunks.
+// - module_values.h: the values the module's start-up makes once and every
+//   part reads (Windows version, DefaultFont, DefaultCursor, CaptionSprite,
+//   ClassIcon), read-only after their one publication.
+// - skin_pictures.h: the pictures compiled into the program's resources.
 //
-// Nothing here keeps state or owns anything beyond the object a caller
-// holds: every owner type releases its handle when it goes.
+// Besides the module's values, published once at start-up and kept for
+// the process's life, nothing here keeps state or owns anything beyond the
+// object a caller holds.
 #include "skin/platform/executable_memory.h"
+#include "skin/platform/module_values.h"
 #include "skin/platform/rect_f.h"
+#include "skin/platform/skin_pictures.h"
 #include "skin/platform/window_helpers.h"

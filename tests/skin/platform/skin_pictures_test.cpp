@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/loaded_image.h"
-#include "skin/module/skin_pictures.h"
+#include "skin/platform/skin_pictures.h"
 #include "tests/skin/support/test_canvas.h"
 
 namespace {
