@@ -4,6 +4,11 @@
 // form loader (app/form/), which builds the main window from our skinned
 // controls (controls/). This folder's main header.
 //
+// May include: skin/module/, skin/msgbox/, skin/menu/, skin/popup/,
+// skin/host/, skin/elements/, skin/element/, skin/paint/, skin/text/,
+// skin/platform/, app/form/, controls/, automation/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - program_entry.h: ProgramEntry, the start-up in its order; main.cpp
 //   hands it to RunHostProgram.
 // - program_globals.h: the program's globals (its one BoardAutomation, the

@@ -1,8 +1,9 @@
 #pragma once
-// Our skinned controls: the kit the form loader (app/form/) builds the
-// main window from. Each control is a small window class of its own
-// (control_window.h) that draws itself with GDI+ from its stored captions,
-// texts and pictures, and raises its events through typed callbacks:
+// controls/: our skinned controls, and this folder's main header: the kit
+// the form loader (app/form/) builds the main window from. Each control is
+// a small window class of its own (control_window.h) that draws itself
+// with GDI+ from its stored captions, texts and pictures, and raises its
+// events through typed callbacks:
 //
 //   window_skin.h   frame, title bar with minimise and close, background
 //   push_button.h   four state pictures, event 0 on a click
@@ -20,6 +21,9 @@
 // tracking and the frame timing are portable and tested natively:
 // control_geometry.h, state_pictures.h, press_tracker.h, frame_schedule.h,
 // window_skin_layout.h, text_lines.h.
+//
+// May include: runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
 #include "controls/check_box.h"
 #include "controls/control_kit.h"
 #include "controls/group_box.h"

@@ -3,6 +3,9 @@
 // this folder's main header. The program calls these facilities; they know
 // nothing of the board automation, the skinned window module or the program.
 //
+// May include: resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // Portable (also built natively and tested under the sanitizers):
 // - bytes.h: Bytes, the byte sequence every facility hands around.
 // - bitmap_image.h: the bitmap image facility (BMP files, pixel access).

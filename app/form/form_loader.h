@@ -4,6 +4,9 @@
 // and on the run time (runtime/): the program shell, the music player, the
 // timer unit, the window-procedure model.
 //
+// May include: controls/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - form_description.h: a form as the program describes it (the window,
 //   its units with their kinds, places, texts and pictures, and the
 //   handlers bound to their events by name).

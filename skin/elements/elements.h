@@ -2,6 +2,10 @@
 // elements/: the concrete windowless elements, and this folder's main
 // header.
 //
+// May include: skin/element/, skin/paint/, skin/text/, skin/platform/,
+// runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - text_element.h: TextElement, the base of the elements that draw a text:
 //   font and string format holders, the text colour with its automatic
 //   black or white, the text effect, the refused-create clean-up;

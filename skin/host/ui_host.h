@@ -1,6 +1,10 @@
 #pragma once
 // UIHost: the root of a skinned window, and this folder's main header.
 //
+// May include: skin/elements/, skin/element/, skin/paint/, skin/text/,
+// skin/platform/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // A host takes over an existing top-level window (Attach) and from then on
 // draws all of it itself: the skin, the caption and a tree of windowless
 // elements, composed in a 32-bit back buffer and pushed to the screen,

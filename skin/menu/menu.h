@@ -1,6 +1,10 @@
 #pragma once
 // menu/: the module's popup menus, and this folder's main header.
 //
+// May include: skin/popup/, skin/host/, skin/elements/, skin/element/,
+// skin/paint/, skin/text/, skin/platform/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - popup_menu.h: PopupMenu (a list of items and a width setting that can
 //   be opened as a root menu or as a submenu), RunPopupMenu, which builds
 //   one menu window with its host and item elements and runs its modal

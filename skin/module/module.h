@@ -2,6 +2,11 @@
 // module/: start-up of the skinned window module, and this folder's main
 // header. It stands on top of the module: its start-up touches every part.
 //
+// May include: skin/msgbox/, skin/menu/, skin/popup/, skin/host/,
+// skin/elements/, skin/element/, skin/paint/, skin/text/, skin/platform/,
+// runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - module_startup.h: UIModuleInit, which the program calls once on the
 //   user-interface thread before its first window; nothing in the module
 //   works before it has run. It makes the values the whole module reads

@@ -1,6 +1,9 @@
 #pragma once
 // paint/: how the module draws, and this folder's main header.
 //
+// May include: skin/text/, skin/platform/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - paint_context.h: the bracket every element repaints its backing bitmap
 //   in (BeginElementPaint .. EndElementPaint), with the cross-fade snapshot
 //   and the fade timer.

@@ -2,6 +2,9 @@
 // platform/: the thin layer over Windows and GDI+ that the rest of the
 // skinned window module stands on, and this folder's main header.
 //
+// May include: runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // The GDI+ flat API, the owners of GDI and GDI+ handles, GDI+'s start-up
 // and decoded pictures are the whole program's and come from runtime/
 // (gdiplus_flat.h, gdiplus_owners.h, gdi_owners.h, gdiplus_startup.h,
