@@ -1,8 +1,13 @@
 #pragma once
 // app/: the program itself, standing on the host run time (runtime/), the
 // board automation (automation/), the skinned window module (skin/) and the
-// skinned controls the form is made of (controls/). This folder's main
-// header.
+// form loader (app/form/), which builds the main window from our skinned
+// controls (controls/). This folder's main header.
+//
+// May include: skin/module/, skin/msgbox/, skin/menu/, skin/popup/,
+// skin/host/, skin/elements/, skin/element/, skin/paint/, skin/text/,
+// skin/platform/, app/form/, controls/, automation/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
 //
 // - program_entry.h: ProgramEntry, the start-up in its order; main.cpp
 //   hands it to RunHostProgram.

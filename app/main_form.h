@@ -3,6 +3,6 @@
 // title, its units in their places with their captions, texts and pictures,
 // and the background music looping from creation. Windows only: the
 // pictures and the music are the program's resources.
-#include "runtime/form_description.h"
+#include "app/form/form_description.h"
 
 FormDescription MainFormDescription();

@@ -6,11 +6,11 @@
 //
 //   MainWindow window(Automation());
 //   window.Load();  // the tool description is shown, and dismissed, in here
+#include "app/form/form.h"
 #include "app/main_window_handlers.h"
 #include "automation/board.h"
 #include "automation/desktop_game_window.h"
 #include "automation/mouse_sender.h"
-#include "runtime/form.h"
 
 class MainWindow final : public MainWindowPlatform {
  public:

@@ -3,6 +3,9 @@
 // data path reads top to bottom: hot key -> find window -> snapshot ->
 // recognise -> pair step -> posted clicks.
 //
+// May include: runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // Portable (tested natively):
 // - board.h: BoardAutomation, the subsystem's globals in one object;
 //   board_model.h: the 19 x 11 board of cells (type id and image).

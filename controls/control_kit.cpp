@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/text_lines.h"
+#include "runtime/gdiplus_startup.h"
 
 namespace {
 
@@ -15,16 +16,16 @@ std::vector<const ControlKit*>& LiveKits() {
 
 constexpr float kFontPixels = 12;
 
-GpFontOwner MakeFont() {
+FontPtr MakeFont() {
   GpFontFamily* family = nullptr;
   if (GdipCreateFontFamilyFromName(L"宋体", nullptr, &family) != Gdiplus::Ok || family == nullptr) {
     family = nullptr;
     GdipGetGenericFontFamilySansSerif(&family);
   }
-  GpFamilyOwner familyOwner(family);
+  FontFamilyPtr familyOwner(family);
   GpFont* font = nullptr;
   if (family != nullptr) GdipCreateFont(family, kFontPixels, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel, &font);
-  return GpFontOwner(font);
+  return FontPtr(font);
 }
 
 // The width GDI+ gives one line drawn in font with format (its padding
@@ -41,18 +42,14 @@ float LineWidthOf(GpGraphics* graphics, GpFont* font, GpStringFormat* format, co
 
 }  // namespace
 
-ControlKit::ControlKit() {
-  Gdiplus::GdiplusStartupInput input;
-  if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
-  if (token_ != 0) font_ = MakeFont();
+ControlKit::ControlKit() : started_(StartGdiplus() != 0) {
+  if (started_) font_ = MakeFont();
   LiveKits().push_back(this);
 }
 
 ControlKit::~ControlKit() {
   auto& kits = LiveKits();
   kits.erase(std::remove(kits.begin(), kits.end(), this), kits.end());
-  font_.reset();
-  if (token_ != 0) Gdiplus::GdiplusShutdown(token_);
 }
 
 const ControlKit* ControlKit::Current() { return LiveKits().empty() ? nullptr : LiveKits().back(); }
@@ -72,7 +69,7 @@ void DrawControlText(GpGraphics* graphics, const std::string& text, const Gdiplu
   if (kit == nullptr || kit->Font() == nullptr || text.empty()) return;
   GpStringFormat* raw = nullptr;
   if (GdipCreateStringFormat(0, LANG_NEUTRAL, &raw) != Gdiplus::Ok) return;
-  GpFormatOwner format(raw);
+  StringFormatPtr format(raw);
   GdipSetStringFormatAlign(raw, align == TextAlign::Centre ? Gdiplus::StringAlignmentCenter
                                                            : Gdiplus::StringAlignmentNear);
   std::wstring wide;
@@ -88,7 +85,7 @@ void DrawControlText(GpGraphics* graphics, const std::string& text, const Gdiplu
   }
   // GDI+ never breaks a line itself.
   GdipSetStringFormatFlags(raw, Gdiplus::StringFormatFlagsNoWrap);
-  GpBrushOwner brush = SolidBrush(colour);
+  BrushPtr brush = SolidBrush(colour);
   GdipDrawString(graphics, wide.c_str(), static_cast<INT>(wide.size()), kit->Font(), &box, raw, brush.get());
 }
 

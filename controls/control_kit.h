@@ -1,7 +1,8 @@
 #pragma once
-// The controls' shared start-up: GDI+ and the font every control writes
-// with. One kit object must live while any control exists (the form loader
-// holds one; tests make one per program). Windows only.
+// The controls' shared start-up: GDI+ (started once for the whole process,
+// runtime/gdiplus_startup.h) and the font every control writes with. One
+// kit object must live while any control exists (the form loader holds
+// one; tests make one per program). Windows only.
 #include <string>
 
 #include "controls/control_geometry.h"
@@ -14,7 +15,8 @@ class ControlKit {
   ControlKit(const ControlKit&) = delete;
   ControlKit& operator=(const ControlKit&) = delete;
 
-  bool Started() const { return token_ != 0; }
+  // False when GDI+ did not start: the controls then draw nothing.
+  bool Started() const { return started_; }
 
   // The newest kit alive, or null. Kits may overlap (a form holds its own
   // while a test program holds another).
@@ -25,8 +27,8 @@ class ControlKit {
   GpFont* Font() const { return font_.get(); }
 
  private:
-  ULONG_PTR token_ = 0;
-  GpFontOwner font_;
+  bool started_;
+  FontPtr font_;
 };
 
 // Text in the ANSI code page (GBK for this program) as UTF-16 for GDI+.

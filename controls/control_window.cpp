@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controls/control_messages.h"
-#include "controls/paint_buffer.h"
+#include "runtime/dib_surface.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void PaintBackdrop(HWND window, GpGraphics* graphics) {
   const HWND parent = GetParent(window);
   const RECT place = PlaceInParent(window);
   if (parent == nullptr || !PaintWindowAt(parent, graphics, -place.left, -place.top, kPaintWithBackdrop)) {
-    GpBrushOwner face = SolidBrush(FaceColour());
+    BrushPtr face = SolidBrush(FaceColour());
     GdipFillRectangleI(graphics, face.get(), 0, 0, place.right - place.left, place.bottom - place.top);
   }
   // Siblings below this one, drawn bottom first.
@@ -89,7 +89,7 @@ bool ControlWindow::CreateControl(const char* className, HWND parent, const Cont
 }
 
 void ControlWindow::PaintInto(HDC dc) {
-  GpGraphicsOwner graphics = GraphicsOn(dc);
+  GraphicsPtr graphics = GraphicsOn(dc);
   if (!graphics) return;
   GdipSetClipRectI(graphics.get(), 0, 0, Width(), Height(), Gdiplus::CombineModeReplace);
   PaintScene(graphics.get());
@@ -126,10 +126,11 @@ void ControlWindow::Paint() {
   const int width = Width();
   const int height = Height();
   if (width > 0 && height > 0) {
-    PaintBuffer buffer(screen, width, height);
-    if (buffer.Dc() != nullptr) {
-      PaintInto(buffer.Dc());
-      BitBlt(screen, 0, 0, width, height, buffer.Dc(), 0, 0, SRCCOPY);
+    DibSurface buffer;
+    buffer.Create(screen, width, height);
+    if (buffer.dib() != nullptr) {
+      PaintInto(buffer.dc());
+      BitBlt(screen, 0, 0, width, height, buffer.dc(), 0, 0, SRCCOPY);
     }
   }
   EndPaint(Handle(), &paint);

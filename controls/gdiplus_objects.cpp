@@ -1,11 +1,11 @@
 #include "controls/gdiplus_objects.h"
 
-GpBitmapOwner NewCanvasBitmap(int width, int height) {
+BitmapPtr NewCanvasBitmap(int width, int height) {
   GpBitmap* bitmap = nullptr;
   if (width <= 0 || height <= 0 ||
       GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &bitmap) != Gdiplus::Ok)
     return nullptr;
-  return GpBitmapOwner(bitmap);
+  return BitmapPtr(bitmap);
 }
 
 void UseControlQuality(GpGraphics* graphics) {
@@ -15,36 +15,36 @@ void UseControlQuality(GpGraphics* graphics) {
   GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
 }
 
-GpGraphicsOwner GraphicsOn(GpBitmap* bitmap) {
+GraphicsPtr GraphicsOn(GpBitmap* bitmap) {
   GpGraphics* graphics = nullptr;
   if (bitmap == nullptr || GdipGetImageGraphicsContext(bitmap, &graphics) != Gdiplus::Ok) return nullptr;
   UseControlQuality(graphics);
-  return GpGraphicsOwner(graphics);
+  return GraphicsPtr(graphics);
 }
 
-GpGraphicsOwner GraphicsOn(HDC dc) {
+GraphicsPtr GraphicsOn(HDC dc) {
   GpGraphics* graphics = nullptr;
   if (GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return nullptr;
   UseControlQuality(graphics);
-  return GpGraphicsOwner(graphics);
+  return GraphicsPtr(graphics);
 }
 
-GpBrushOwner SolidBrush(ARGB colour) {
+BrushPtr SolidBrush(ARGB colour) {
   Gdiplus::GpSolidFill* fill = nullptr;
   GdipCreateSolidFill(colour, &fill);
-  return GpBrushOwner(fill);
+  return BrushPtr(fill);
 }
 
-GpPenOwner SolidPen(ARGB colour, float width) {
+PenPtr SolidPen(ARGB colour, float width) {
   GpPen* pen = nullptr;
   GdipCreatePen1(colour, width, Gdiplus::UnitPixel, &pen);
-  return GpPenOwner(pen);
+  return PenPtr(pen);
 }
 
-GpPathOwner RoundedRectangle(float x, float y, float width, float height, float radius) {
+PathPtr RoundedRectangle(float x, float y, float width, float height, float radius) {
   GpPath* path = nullptr;
   GdipCreatePath(Gdiplus::FillModeAlternate, &path);
-  GpPathOwner owner(path);
+  PathPtr owner(path);
   if (path == nullptr) return owner;
   if (radius <= 0) {
     GdipAddPathRectangle(path, x, y, width, height);

@@ -24,8 +24,8 @@ void GroupBox::SetTitle(const std::string& title) { Update(title_, title); }
 void GroupBox::DrawLook(GpGraphics* graphics, int width, int height) {
   const float w = static_cast<float>(width) - 1;
   const float h = static_cast<float>(height) - 1;
-  GpPathOwner card = RoundedRectangle(0.5f, 0.5f, w, h, kCornerRadius);
-  GpBrushOwner cardFill = SolidBrush(kCardFill);
+  PathPtr card = RoundedRectangle(0.5f, 0.5f, w, h, kCornerRadius);
+  BrushPtr cardFill = SolidBrush(kCardFill);
   GdipFillPath(graphics, cardFill.get(), card.get());
 
   // The header: a stronger band, clipped to the card's rounded top.
@@ -33,14 +33,14 @@ void GroupBox::DrawLook(GpGraphics* graphics, int width, int height) {
   Gdiplus::GraphicsState state = 0;
   GdipSaveGraphics(graphics, &state);
   GdipSetClipPath(graphics, card.get(), Gdiplus::CombineModeIntersect);
-  GpBrushOwner headerFill = SolidBrush(kHeaderFill);
+  BrushPtr headerFill = SolidBrush(kHeaderFill);
   GdipFillRectangle(graphics, headerFill.get(), 0, 0, static_cast<float>(width), header);
   GdipRestoreGraphics(graphics, state);
   if (height > kHeaderHeight + 1) {
-    GpPenOwner rule = SolidPen(kHeaderRule, 1);
+    PenPtr rule = SolidPen(kHeaderRule, 1);
     GdipDrawLine(graphics, rule.get(), 1, header + 0.5f, w, header + 0.5f);
   }
-  GpPenOwner border = SolidPen(kBorder, 1);
+  PenPtr border = SolidPen(kBorder, 1);
   GdipDrawPath(graphics, border.get(), card.get());
 
   DrawPicture(graphics, icon_, IconPlace());

@@ -1,72 +1,5 @@
 #include "controls/picture.h"
 
-#include <cstring>
-#include <utility>
-
-namespace {
-
-// A stream over a movable block holding a copy of the bytes; the stream
-// frees the block when it is released.
-IStream* StreamOver(const Bytes& bytes) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  if (block == nullptr) return nullptr;
-  void* data = GlobalLock(block);
-  if (data == nullptr) {
-    GlobalFree(block);
-    return nullptr;
-  }
-  std::memcpy(data, bytes.data(), bytes.size());
-  GlobalUnlock(block);
-  IStream* stream = nullptr;
-  if (FAILED(CreateStreamOnHGlobal(block, TRUE, &stream))) {
-    GlobalFree(block);
-    return nullptr;
-  }
-  return stream;
-}
-
-}  // namespace
-
-Picture::Picture(const Bytes& encoded) {
-  if (encoded.empty()) return;
-  stream_ = StreamOver(encoded);
-  if (stream_ == nullptr) return;
-  GpImage* image = nullptr;
-  if (GdipLoadImageFromStream(stream_, &image) == Gdiplus::Ok) image_.reset(image);
-  if (!image_) Release();
-}
-
-Picture::Picture(Picture&& other) noexcept : stream_(std::exchange(other.stream_, nullptr)), image_(std::move(other.image_)) {}
-
-Picture& Picture::operator=(Picture&& other) noexcept {
-  if (this != &other) {
-    Release();
-    stream_ = std::exchange(other.stream_, nullptr);
-    image_ = std::move(other.image_);
-  }
-  return *this;
-}
-
-Picture::~Picture() { Release(); }
-
-void Picture::Release() {
-  image_.reset();
-  if (stream_ != nullptr) stream_->Release();
-  stream_ = nullptr;
-}
-
-int Picture::Width() const {
-  UINT width = 0;
-  if (image_) GdipGetImageWidth(image_.get(), &width);
-  return static_cast<int>(width);
-}
-
-int Picture::Height() const {
-  UINT height = 0;
-  if (image_) GdipGetImageHeight(image_.get(), &height);
-  return static_cast<int>(height);
-}
-
 void DrawPicturePart(GpGraphics* graphics, const Picture& picture, const ControlRect& source,
                      const ControlRect& destination) {
   if (!picture || source.Empty() || destination.Empty()) return;
@@ -74,7 +7,7 @@ void DrawPicturePart(GpGraphics* graphics, const Picture& picture, const Control
   // part is stretched.
   GpImageAttributes* raw = nullptr;
   GdipCreateImageAttributes(&raw);
-  GpAttributesOwner attributes(raw);
+  ImageAttributesPtr attributes(raw);
   if (attributes) GdipSetImageAttributesWrapMode(attributes.get(), Gdiplus::WrapModeTileFlipXY, 0, FALSE);
   GdipDrawImageRectRectI(graphics, picture.Image(), destination.x, destination.y, destination.width,
                          destination.height, source.x, source.y, source.width, source.height, Gdiplus::UnitPixel,

@@ -1,36 +1,28 @@
 #pragma once
-// A picture decoded by GDI+ from the bytes of a PNG, JPEG, GIF or BMP file.
-// GDI+ may read the encoded bytes for as long as the image lives (the
-// frames of a GIF, for one), so the picture keeps its own copy of them and
-// releases the image first.
-#include <objidl.h>
-
+// A picture decoded by GDI+ from the bytes of a PNG, JPEG, GIF or BMP file,
+// kept with its own copy of those bytes (runtime/loaded_image.h), and the
+// ways a control draws one.
 #include <array>
 #include <vector>
 
 #include "controls/control_geometry.h"
 #include "controls/gdiplus_objects.h"
 #include "runtime/bytes.h"
+#include "runtime/loaded_image.h"
 
 class Picture {
  public:
   Picture() = default;
   // Empty when the bytes are not a picture GDI+ can decode.
-  explicit Picture(const Bytes& encoded);
-  Picture(Picture&& other) noexcept;
-  Picture& operator=(Picture&& other) noexcept;
-  ~Picture();
+  explicit Picture(const Bytes& encoded) : image_(LoadImageFromBytes(encoded)) {}
 
   GpImage* Image() const { return image_.get(); }
-  explicit operator bool() const { return image_ != nullptr; }
-  int Width() const;
-  int Height() const;
+  explicit operator bool() const { return static_cast<bool>(image_); }
+  int Width() const { return static_cast<int>(ImageWidth(image_.get())); }
+  int Height() const { return static_cast<int>(ImageHeight(image_.get())); }
 
  private:
-  void Release();
-
-  IStream* stream_ = nullptr;  // owns the copy of the bytes
-  GpImageOwner image_;
+  LoadedImage image_;
 };
 
 // Decodes encoded[i] into pictures[i] for every picture given; the pictures

@@ -57,9 +57,9 @@ void PictureBox::PrepareFrames(const Picture& picture) {
   const ControlRect whole{0, 0, Width(), Height()};
   for (UINT i = 0; i < count; ++i) {
     if (count > 1) GdipImageSelectActiveFrame(picture.Image(), &dimension, i);
-    GpBitmapOwner frame = NewCanvasBitmap(whole.width, whole.height);
+    BitmapPtr frame = NewCanvasBitmap(whole.width, whole.height);
     if (!frame) return;
-    GpGraphicsOwner graphics = GraphicsOn(frame.get());
+    GraphicsPtr graphics = GraphicsOn(frame.get());
     DrawPicture(graphics.get(), picture, whole);
     frames_.push_back(std::move(frame));
     delays.push_back(FrameDelayMs(i < stored.size() ? stored[i] : 0));

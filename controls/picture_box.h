@@ -28,7 +28,7 @@ class PictureBox final : public ControlWindow {
   LRESULT HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PrepareFrames(const Picture& picture);
 
-  std::vector<GpBitmapOwner> frames_;
+  std::vector<BitmapPtr> frames_;
   FrameSchedule schedule_;
   std::unique_ptr<FrameTimer> timer_;
 };

@@ -19,11 +19,11 @@ TextBox::TextBox(HWND parent, const ControlRect& place, std::string text) : text
 void TextBox::SetText(const std::string& text) { Update(text_, text); }
 
 void TextBox::DrawLook(GpGraphics* graphics, int width, int height) {
-  GpPathOwner panel = RoundedRectangle(0.5f, 0.5f, static_cast<float>(width) - 1, static_cast<float>(height) - 1,
+  PathPtr panel = RoundedRectangle(0.5f, 0.5f, static_cast<float>(width) - 1, static_cast<float>(height) - 1,
                                        kCornerRadius);
-  GpBrushOwner fill = SolidBrush(kPanelFill);
+  BrushPtr fill = SolidBrush(kPanelFill);
   GdipFillPath(graphics, fill.get(), panel.get());
-  GpPenOwner border = SolidPen(kBorder, 1);
+  PenPtr border = SolidPen(kBorder, 1);
   GdipDrawPath(graphics, border.get(), panel.get());
 
   const ControlRect place = TextPlace(width, height);

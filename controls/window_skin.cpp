@@ -8,12 +8,12 @@ namespace {
 const char kClassName[] = "ControlWindowSkin";
 constexpr ARGB kTitleColour = 0xFFFFFFFF;
 
-GpBitmapOwner WindowIcon(HWND window) {
+BitmapPtr WindowIcon(HWND window) {
   auto icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_SMALL, 0));
   if (icon == nullptr) icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_BIG, 0));
   GpBitmap* bitmap = nullptr;
   if (icon == nullptr || GdipCreateBitmapFromHICON(icon, &bitmap) != Gdiplus::Ok) return nullptr;
-  return GpBitmapOwner(bitmap);
+  return BitmapPtr(bitmap);
 }
 
 std::string WindowTitle(HWND window) {
@@ -39,14 +39,14 @@ int WindowSkin::ShownPicture(WindowSkinPart button) const {
 
 void WindowSkin::DrawStill(int width, int height) {
   still_ = NewCanvasBitmap(width, height);
-  GpGraphicsOwner graphics = GraphicsOn(still_.get());
+  GraphicsPtr graphics = GraphicsOn(still_.get());
   if (!graphics) return;
   const Picture& background = pictures_[kSkinBackground];
   DrawPicturePart(graphics.get(), background, CoverSource(background.Width(), background.Height(), width, height),
                   ControlRect{0, 0, width, height});
   DrawPictureNineGrid(graphics.get(), pictures_[kSkinFrame], kSkinFrameMargins, ControlRect{0, 0, width, height});
   const HWND window = GetParent(Handle());
-  if (GpBitmapOwner icon = WindowIcon(window)) {
+  if (BitmapPtr icon = WindowIcon(window)) {
     const ControlRect& place = layout_.icon;
     GdipDrawImageRectI(graphics.get(), icon.get(), place.x, place.y, place.width, place.height);
   }

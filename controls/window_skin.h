@@ -34,5 +34,5 @@ class WindowSkin final : public ControlWindow {
   std::array<Picture, kSkinPictures> pictures_;
   WindowSkinLayout layout_;
   // Background, frame, icon and title, drawn once per size.
-  GpBitmapOwner still_;
+  BitmapPtr still_;
 };

@@ -3,6 +3,9 @@
 // this folder's main header. The program calls these facilities; they know
 // nothing of the board automation, the skinned window module or the program.
 //
+// May include: resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // Portable (also built natively and tested under the sanitizers):
 // - bytes.h: Bytes, the byte sequence every facility hands around.
 // - bitmap_image.h: the bitmap image facility (BMP files, pixel access).
@@ -16,37 +19,48 @@
 //
 // Windows:
 // - program.h: the program shell (start, EndProgram, the release routine,
-//   shutdown of the loaded forms); message_loop.h: the message loop, letting
-//   pending events run, sleeping; fatal_error_handlers.h: abort() and
-//   uncaught exceptions routed to the error box.
-// - form.h, form_description.h: the form loader and the loaded form with its
-//   events; label_unit.h and timer_unit.h: the run time's own label and
-//   timer units; owned_window.h: the window-procedure model every window of
-//   ours follows.
+//   shutdown of the platform objects still alive, such as a loaded form);
+//   message_loop.h: the message loop, letting pending events run, sleeping;
+//   fatal_error_handlers.h: abort() and uncaught exceptions routed to the
+//   error box.
+// - timer_unit.h: the run time's timer unit; owned_window.h: the
+//   window-procedure model every window of ours follows. The form loader,
+//   which builds a window from our skinned controls, stands above them in
+//   app/form/.
 // - hotkey_service.h: global hot keys and their feedback to a target;
 //   feedback_window.h: a bare receiver of that feedback.
 // - music_player.h: the background music on a thread of its own.
 // - window_snapshot.h, window_opacity.h, address_opener.h,
 //   system_message_box.h, resource_bytes.h: a window's pixels, its opacity,
 //   the default browser, the plain message box, compiled-in resources.
+// - The graphics every window of ours draws with, one set for the skinned
+//   window module, the controls and the snapshots: gdiplus_flat.h (the GDI+
+//   flat API), gdiplus_owners.h and gdi_owners.h (owners of GDI+ and GDI
+//   handles, window DCs, selections), gdiplus_startup.h (GDI+ started once
+//   per process, never shut down), dib_surface.h (32-bit DIB sections in
+//   memory DCs), loaded_image.h (pictures decoded from bytes, kept with
+//   them).
 //
 // Who owns what: results of a facility (bytes, snapshots, pictures) belong
-// to the caller. A Form owns its window, its units and its music player
-// and is shut down by EndProgram if it still lives; the music player owns
-// its thread and joins it before it goes. The hot-key service and the
+// to the caller. A platform object registered with the program shell (a
+// loaded form) is shut down by EndProgram if it still lives; the music
+// player owns its thread and joins it before it goes. The hot-key service and the
 // program shell keep process-wide state of their own, used on the
 // user-interface thread only.
 #include "runtime/address_opener.h"
 #include "runtime/bitmap_image.h"
 #include "runtime/bytes.h"
 #include "runtime/compression.h"
+#include "runtime/dib_surface.h"
 #include "runtime/fatal_error.h"
 #include "runtime/fatal_error_handlers.h"
 #include "runtime/feedback_window.h"
-#include "runtime/form.h"
-#include "runtime/form_description.h"
+#include "runtime/gdi_owners.h"
+#include "runtime/gdiplus_flat.h"
+#include "runtime/gdiplus_owners.h"
+#include "runtime/gdiplus_startup.h"
 #include "runtime/hotkey_service.h"
-#include "runtime/label_unit.h"
+#include "runtime/loaded_image.h"
 #include "runtime/message_loop.h"
 #include "runtime/music_player.h"
 #include "runtime/music_stream.h"

@@ -4,62 +4,13 @@
 #include <cstring>
 #include <new>
 
+#include "runtime/gdi_owners.h"
+
 // The window's own device context covers its whole rectangle, frame
 // included; it is copied into a bottom-up 24-bit DIB section, whose pixel
 // block is then written out behind the two BMP headers as it stands.
 
 namespace {
-
-class WindowDc {
- public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-  ~WindowDc() { if (dc_) ReleaseDC(window_, dc_); }
-  WindowDc(const WindowDc&) = delete;
-  WindowDc& operator=(const WindowDc&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
-class MemoryDc {
- public:
-  explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
-  ~MemoryDc() { if (dc_) DeleteDC(dc_); }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
-
-class GdiObject {
- public:
-  explicit GdiObject(HGDIOBJ object) : object_(object) {}
-  ~GdiObject() { if (object_) DeleteObject(object_); }
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-  HGDIOBJ Get() const { return object_; }
-
- private:
-  HGDIOBJ object_;
-};
-
-// Keeps an object selected into a DC for a scope, then puts the old one back.
-class Selection {
- public:
-  Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-  ~Selection() { if (old_ && old_ != HGDI_ERROR) SelectObject(dc_, old_); }
-  Selection(const Selection&) = delete;
-  Selection& operator=(const Selection&) = delete;
-  bool Ok() const { return old_ != nullptr && old_ != HGDI_ERROR; }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
 
 void Put16(Bytes& b, std::size_t at, std::uint32_t value) {
   b[at] = static_cast<std::uint8_t>(value);
@@ -80,10 +31,10 @@ Bytes SnapshotWindow(HWND window) {
   const int height = rect.bottom - rect.top;
   if (width <= 0 || height <= 0) return {};
 
-  WindowDc source(window);
-  if (!source.Get()) return {};
-  MemoryDc memory(source.Get());
-  if (!memory.Get()) return {};
+  WindowDC source(window, DcArea::WholeWindow);
+  if (!source.get()) return {};
+  MemoryDcPtr memory(CreateCompatibleDC(source.get()));
+  if (!memory) return {};
 
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -93,12 +44,12 @@ Bytes SnapshotWindow(HWND window) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  GdiObject dib(CreateDIBSection(source.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!dib.Get() || !bits) return {};
+  GdiBitmapPtr dib(CreateDIBSection(source.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!dib || !bits) return {};
   {
-    Selection selected(memory.Get(), dib.Get());
+    GdiSelection selected(memory.get(), dib.get());
     if (!selected.Ok()) return {};
-    if (!BitBlt(memory.Get(), 0, 0, width, height, source.Get(), 0, 0, SRCCOPY)) return {};
+    if (!BitBlt(memory.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY)) return {};
   }
   GdiFlush();
 

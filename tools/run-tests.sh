@@ -13,6 +13,13 @@ jobs=$(nproc)
 source "$root/tools/i386-programs.sh"
 echo "run-tests: $(describe_i386_programs)"
 
+# Includes may only go down the folders' order (tools/layers.txt): a file
+# that includes from above its folder fails the run before anything builds.
+if ! python3 "$root/tools/check-layers.py" "$root"; then
+  echo "run-tests: an include runs back up (see above); nothing was built" >&2
+  exit 1
+fi
+
 set -e
 cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON >/dev/null
 cmake --build "$build/native" -j "$jobs"

@@ -1,6 +1,9 @@
 #pragma once
 // UIElement: the base of the windowless controls a UIHost draws.
 //
+// May include: skin/paint/, skin/text/, skin/platform/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // An element is a rectangle inside a hosted window. It has no window of its
 // own: it paints its look into a backing bitmap of its own size, and its host
 // composes the bitmaps of the visible elements into the window's back buffer
@@ -51,10 +54,10 @@
 #include <optional>
 #include <string>
 
+#include "runtime/gdiplus_owners.h"
 #include "skin/element/binding_table.h"
 #include "skin/element/element_messages.h"
 #include "skin/element/element_parent.h"
-#include "skin/platform/gdiplus_handles.h"
 #include "skin/platform/rect_f.h"
 
 class ElementList;

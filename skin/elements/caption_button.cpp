@@ -1,8 +1,9 @@
 #include "skin/elements/caption_button.h"
 
-#include "skin/module/module_globals.h"
-#include "skin/paint/image_loading.h"
+#include "runtime/loaded_image.h"
+#include "skin/paint/image_drawing.h"
 #include "skin/paint/paint_context.h"
+#include "skin/platform/module_values.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ void CaptionButton::DrawState(int newState, bool force, std::optional<int> start
     const RectF source = CaptionSpriteCell(window, kind, newState);
     // A kind or state without a cell leaves the button blank, as does a
     // sprite that could not be decoded.
-    if (CaptionSprite && source.width > 0 && source.height > 0) {
-      DrawImageRectRect(context.graphics, CaptionSprite.get(), context.rect, source);
+    if (CaptionSprite() && source.width > 0 && source.height > 0) {
+      DrawImageRectRect(context.graphics, CaptionSprite().get(), context.rect, source);
     }
     EndElementPaint(this, context);
   }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "skin/module/module_globals.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/fonts.h"
 
 std::string ElementFont::Family() const { return FontFamilyName(font_); }
@@ -29,16 +29,16 @@ void ElementFont::Take(GpFont* font) {
 }
 
 void ElementFont::Free() {
-  if (font_ != nullptr && font_ != DefaultFont.get()) GdipDeleteFont(font_);
+  if (font_ != nullptr && font_ != DefaultFont()) GdipDeleteFont(font_);
   font_ = nullptr;
 }
 
 void TakeCreationFont(ElementFont& font, const std::optional<std::string>& name, std::optional<float> size,
                       std::optional<int> style) {
   if (!name && !size && !style) {
-    font.Take(DefaultFont.get());
+    font.Take(DefaultFont());
     return;
   }
-  font.Take(CreateFontByName(name ? *name : FontFamilyName(DefaultFont.get()), size.value_or(12.0f),
+  font.Take(CreateFontByName(name ? *name : FontFamilyName(DefaultFont()), size.value_or(12.0f),
                              style.value_or(0)));
 }

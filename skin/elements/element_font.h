@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/gdiplus_owners.h"
 
 class ElementFont {
  public:

@@ -20,10 +20,10 @@
 #include <optional>
 #include <string>
 
+#include "runtime/gdiplus_owners.h"
 #include "skin/element/ui_element.h"
 #include "skin/elements/element_font.h"
 #include "skin/paint/colour.h"
-#include "skin/platform/gdiplus_handles.h"
 #include "skin/text/text_measure.h"
 
 // The format flag every text element's string format has: one line per line

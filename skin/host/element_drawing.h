@@ -10,8 +10,8 @@
 // copied onto it; a layered window gets the whole back buffer at once.
 #include <windows.h>
 
+#include "runtime/gdiplus_owners.h"
 #include "skin/host/ui_host_records.h"
-#include "skin/platform/gdiplus_handles.h"
 #include "skin/platform/rect_f.h"
 
 class UIElement;

@@ -16,7 +16,7 @@
 
 #include <deque>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 #include "skin/platform/rect_f.h"
 
 class UIHost;

@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "runtime/dib_surface.h"
+#include "runtime/loaded_image.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/element_drawing.h"
 #include "skin/host/ui_host.h"
 #include "skin/paint/colour.h"
 #include "skin/paint/image_drawing.h"
-#include "skin/paint/image_loading.h"
 #include "skin/paint/paint_shapes.h"
-#include "skin/paint/surface.h"
 #include "skin/platform/window_helpers.h"
 
 namespace {

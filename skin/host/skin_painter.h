@@ -8,8 +8,9 @@
 // window region).
 #include <windows.h>
 
+#include "runtime/gdi_owners.h"
+#include "runtime/gdiplus_owners.h"
 #include "skin/host/skin_geometry.h"
-#include "skin/platform/gdiplus_handles.h"
 #include "skin/platform/rect_f.h"
 
 class UIElement;

@@ -1,6 +1,10 @@
 #pragma once
 // UIHost: the root of a skinned window, and this folder's main header.
 //
+// May include: skin/elements/, skin/element/, skin/paint/, skin/text/,
+// skin/platform/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // A host takes over an existing top-level window (Attach) and from then on
 // draws all of it itself: the skin, the caption and a tree of windowless
 // elements, composed in a 32-bit back buffer and pushed to the screen,
@@ -50,14 +54,14 @@
 #include <vector>
 
 #include "runtime/bytes.h"
+#include "runtime/dib_surface.h"
+#include "runtime/gdi_owners.h"
+#include "runtime/loaded_image.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host_hooks.h"
 #include "skin/host/ui_host_owned.h"
 #include "skin/host/ui_host_records.h"
 #include "skin/paint/back_buffer.h"
-#include "skin/paint/image_loading.h"
-#include "skin/paint/surface.h"
-#include "skin/paint/surface_window_dc.h"
 #include "skin/platform/platform.h"
 
 class UIElement;

@@ -19,7 +19,7 @@
 #include "skin/host/ui_host_styles.h"
 #include "skin/host/ui_host_title.h"
 #include "skin/host/wndproc_thunk.h"
-#include "skin/module/module_globals.h"
+#include "skin/platform/module_values.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool UIHost::Attach(HWND target, const AttachOptions& options) {
   borderStyle = options.borderStyle.value_or(BORDER_ROUNDED);
   resizable = options.resizable.value_or(hadThickFrame);
   dragMove = options.dragMove.value_or(true);
-  blur = alpha == -1 ? false : options.blur.value_or(OsMajorVersion > 5);
+  blur = alpha == -1 ? false : options.blur.value_or(OsMajorVersion() > 5);
   fadeEffects = options.fadeEffects.value_or(true);
   nineGrid = options.nineGrid.value_or(RECT{});
 
@@ -63,7 +63,7 @@ bool UIHost::Attach(HWND target, const AttachOptions& options) {
   SetStyleBit(target, WS_POPUP);
   cell = this;
   SetPropA(target, kHostWindowProperty, this);
-  cursor = DefaultCursor;
+  cursor = DefaultCursor();
 
   ClearStyleBit(target, WS_THICKFRAME | WS_DLGFRAME | WS_BORDER);
   if ((frameFlags & FRAME_MINIMIZE) == 0) ClearStyleBit(target, WS_MINIMIZEBOX);

@@ -5,7 +5,7 @@
 // nothing.
 #include <functional>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 
 class UIElement;
 

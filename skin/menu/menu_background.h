@@ -6,6 +6,6 @@
 // items' icons.
 #include <windows.h>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 
 void PaintMenuBackground(HWND window, GpGraphics* graphics, int width, int height);

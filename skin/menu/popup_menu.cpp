@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "skin/elements/menu_item_element.h"
 #include "skin/host/animation_frames.h"
 #include "skin/host/host_input.h"
 #include "skin/host/ui_host.h"
 #include "skin/host/ui_host_styles.h"
 #include "skin/menu/menu_background.h"
+#include "skin/menu/menu_item_element.h"
 #include "skin/menu/menu_layout.h"
 #include "skin/platform/window_helpers.h"
 #include "skin/popup/modal_loop.h"

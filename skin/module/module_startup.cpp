@@ -3,11 +3,14 @@
 #include <windows.h>
 #include <winternl.h>
 
+#include <utility>
+
+#include "runtime/gdiplus_startup.h"
 #include "skin/menu/edit_menu_items.h"
 #include "skin/menu/popup_menu.h"
-#include "skin/module/module_globals.h"
-#include "skin/module/skin_pictures.h"
 #include "skin/module/ui_class.h"
+#include "skin/platform/module_values.h"
+#include "skin/platform/skin_pictures.h"
 #include "skin/text/fonts.h"
 
 namespace {
@@ -17,31 +20,38 @@ constexpr size_t kPebOsMajorVersionOffset = 0xA4;
 
 }  // namespace
 
-void ReadOsMajorVersion() {
+void ReadOsMajorVersion(ModuleValues& values) {
   // The version Windows records for this process, as the process sees it.
   // (GCC cannot see that the thread block read through fs: is not an array.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
   const auto* peb = reinterpret_cast<const unsigned char*>(NtCurrentTeb()->ProcessEnvironmentBlock);
 #pragma GCC diagnostic pop
-  OsMajorVersion = static_cast<int>(*reinterpret_cast<const ULONG*>(peb + kPebOsMajorVersionOffset));
+  values.osMajorVersion = static_cast<int>(*reinterpret_cast<const ULONG*>(peb + kPebOsMajorVersionOffset));
 }
 
 void UIModuleStartup() {
-  Gdiplus::GdiplusStartupInput input;  // version 1, no callback, background thread, codecs
-  Gdiplus::GdiplusStartup(&GdiplusToken, &input, nullptr);
+  // GDI+ is started once for the whole process; when the controls' kit or
+  // a test started it first, the token is theirs.
+  StartGdiplus();
 
-  ReadOsMajorVersion();
-  DefaultFont = CreateDefaultFont(SystemFontEnvironment());
-  SetDefaultCursor(reinterpret_cast<UINT_PTR>(IDC_ARROW), false);
+  // The values are made here in their order and published together once
+  // the class is registered; until then the module reads none of them (the
+  // default font's own fallback finds no default font yet).
+  ModuleValues values;
+  ReadOsMajorVersion(values);
+  values.defaultFont = CreateDefaultFont(SystemFontEnvironment());
+  SetDefaultCursor(values, reinterpret_cast<UINT_PTR>(IDC_ARROW), false);
   // The sprite is stored without its PNG signature. Its memory stays with
   // the image for the life of the process.
-  CaptionSprite = LoadImageFromBytes(SkinPictureBytes(kCaptionSpriteId), true);
+  values.captionSprite = LoadImageFromBytes(CaptionSpriteBytes(), true);
   // A class that exists already is fine: windows are created by its name.
   UIClassOptions uiClass;
   uiClass.className = kUIClassName;
+  uiClass.cursor = values.defaultCursor;
   uiClass.windowProcedure = UIClassWndProc;
-  RegisterUIClass(uiClass);
+  RegisterUIClass(uiClass, &values.classIcon);
+  PublishModuleValues(std::move(values));
 
   // Last: the shared edit menu gets its items.
   AddEditMenuItems(EditContextMenu);

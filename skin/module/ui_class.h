@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-constexpr const char kUIClassName[] = "Ex_DirectUI";
+#include "skin/platform/module_values.h"
+#include "skin/platform/window_helpers.h"
 
 // Optional parts of a class registration; whatever is left out takes its
 // default: the name "Ex_DirectUI", CS_DBLCLKS, the program's icon 129 (none
@@ -19,13 +20,14 @@ struct UIClassOptions {
   WNDPROC windowProcedure = nullptr;
 };
 
-// Registers a class with the button-face background; the icon used is also
-// kept in ClassIcon. True when the class was registered.
-bool RegisterUIClass(const UIClassOptions& options = {});
+// Registers a class with the button-face background. True when the class
+// was registered. The icon used is written to iconUsed when given: start-up
+// keeps it as ClassIcon.
+bool RegisterUIClass(const UIClassOptions& options = {}, HICON* iconUsed = nullptr);
 
 // The class's own procedure: every message goes to DefWindowProcA.
 LRESULT CALLBACK UIClassWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Sets DefaultCursor: the cursor itself when isHandle, else the system
-// cursor with that id (IDC_ARROW...).
-void SetDefaultCursor(UINT_PTR cursor, bool isHandle);
+// Sets the default cursor of the values start-up is making: the cursor
+// itself when isHandle, else the system cursor with that id (IDC_ARROW...).
+void SetDefaultCursor(ModuleValues& values, UINT_PTR cursor, bool isHandle);

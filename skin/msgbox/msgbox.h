@@ -1,6 +1,11 @@
 #pragma once
 // msgbox/: the skinned message box, and this folder's main header.
 //
+// May include: skin/menu/, skin/popup/, skin/host/, skin/elements/,
+// skin/element/, skin/paint/, skin/text/, skin/platform/, runtime/,
+// resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - ui_msgbox.h: UIMsgBox, the modal box: a window of class "Ex_DirectUI"
 //   taken over by a UIHost, with a frosted background strip, an optional
 //   round icon, the message in a UILabel and one to three UIButtons. It

@@ -1,8 +1,9 @@
 #include "skin/msgbox/msgbox_background.h"
 
-#include "skin/module/skin_pictures.h"
+#include "runtime/loaded_image.h"
 #include "skin/msgbox/msgbox_layout.h"
-#include "skin/paint/image_loading.h"
+#include "skin/paint/image_drawing.h"
+#include "skin/platform/skin_pictures.h"
 #include "skin/popup/popup_window.h"
 
 namespace {

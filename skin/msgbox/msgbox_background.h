@@ -6,7 +6,7 @@
 // right after.
 #include <windows.h>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 
 // Paints the strip over width x height of graphics, and the icon when
 // window is a message box (its "Ex_Wnd_Flags") with a non-zero icon type

@@ -6,8 +6,8 @@
 #include "skin/elements/ui_button.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
-#include "skin/module/module_globals.h"
 #include "skin/msgbox/msgbox_background.h"
+#include "skin/platform/module_values.h"
 #include "skin/platform/window_helpers.h"
 #include "skin/popup/modal_loop.h"
 #include "skin/popup/popup_window.h"
@@ -53,7 +53,7 @@ AttachOptions SkinOptions(HWND owner, const MsgBoxOptions& options) {
     skin.backgroundMode = options.backgroundMode.value_or(0);
     skin.borderStyle = options.borderStyle.value_or(0);
     skin.resizable = false;
-    skin.blur = options.blur.value_or(options.alpha.has_value() && OsMajorVersion > 5);
+    skin.blur = options.blur.value_or(options.alpha.has_value() && OsMajorVersion() > 5);
     skin.nineGrid = options.nineGrid;
     return skin;
   }
@@ -117,7 +117,7 @@ class MsgBoxCall {
   // geometry.
   MsgBoxGeometry GrowToFit(const std::string& text) {
     RectF measured;
-    MeasureText(host_.bufferGraphics(), text, DefaultFont.get(), nullptr, RectF{}, measured);
+    MeasureText(host_.bufferGraphics(), text, DefaultFont(), nullptr, RectF{}, measured);
     const MsgBoxGeometry g = LayOutMsgBox(reference_, withIcon_, measured.width, measured.height);
     if (g.box.width != kFirstBoxWidth || g.box.height != kFirstBoxHeight) {
       MoveWindow(box_, Trunc(g.box.x), Trunc(g.box.y), Trunc(g.box.width), Trunc(g.box.height), FALSE);

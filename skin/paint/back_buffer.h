@@ -5,8 +5,8 @@
 // show and close animations make a temporary one per animation.
 #include <utility>
 
-#include "skin/paint/surface.h"
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/dib_surface.h"
+#include "runtime/gdiplus_owners.h"
 
 class BackBuffer {
  public:
@@ -44,3 +44,10 @@ class BackBuffer {
 // The host's names for the two operations above.
 inline void CreateBackBuffer(BackBuffer& buffer, int width, int height) { buffer.Create(width, height); }
 inline void FreeBackBuffer(BackBuffer& buffer) { buffer.Free(); }
+
+// The host's names for making and releasing its other surfaces (background
+// cache, fade-in surface).
+inline void CreateDibSurface(DibSurface& surface, HDC referenceDC, int width, int height) {
+  surface.Create(referenceDC, width, height);
+}
+inline void ReleaseDibSurface(DibSurface& surface) { surface.Release(); }

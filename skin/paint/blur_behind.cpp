@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
+#include "runtime/gdi_owners.h"
 #include "skin/host/ui_host_records.h"
-#include "skin/module/module_globals.h"
-#include "skin/platform/gdiplus_handles.h"
+#include "skin/platform/module_values.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ BlurBehindSystem MakeRunningSystem() {
 
 const BlurBehindSystem& RunningBlurBehindSystem() {
   static BlurBehindSystem system = MakeRunningSystem();
-  system.osMajorVersion = OsMajorVersion;  // set by module start-up
+  system.osMajorVersion = OsMajorVersion();  // published by module start-up
   return system;
 }
 

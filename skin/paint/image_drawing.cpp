@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/gdi_owners.h"
+#include "runtime/loaded_image.h"
 #include "skin/paint/colour.h"
-#include "skin/paint/image_loading.h"
 #include "skin/paint/paint_shapes.h"
-#include "skin/platform/gdiplus_handles.h"
 
 COLORREF AverageImageColour(HDC dc, GpImage* image) {
   const unsigned width = ImageWidth(image);
@@ -34,6 +34,17 @@ COLORREF AverageImageColour(HDC dc, GpImage* image) {
                 DIB_RGB_COLORS) == 0)
     return 0;
   return AverageColour(pixels.data(), width, height);
+}
+
+GpStatus DrawImageRectRect(GpGraphics* graphics, GpImage* image, const RectF& destination, RectF source,
+                           bool sourceGiven, GpImageAttributes* attributes) {
+  if (!sourceGiven) {
+    source.width = static_cast<float>(ImageWidth(image));
+    source.height = static_cast<float>(ImageHeight(image));
+  }
+  return GdipDrawImageRectRect(graphics, image, destination.x, destination.y, destination.width,
+                               destination.height, source.x, source.y, source.width, source.height,
+                               Gdiplus::UnitPixel, attributes, nullptr, nullptr);
 }
 
 void DrawImageAt(GpGraphics* graphics, GpImage* image, const RectF& rect, bool centred) {

@@ -3,7 +3,7 @@
 // text from the skin under them when their automatic text colour is on.
 #include <windows.h>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 #include "skin/platform/rect_f.h"
 
 // The four bytes of an ARGB colour; answers the alpha.

@@ -18,7 +18,7 @@
 
 #include <optional>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 #include "skin/platform/rect_f.h"
 
 class UIElement;

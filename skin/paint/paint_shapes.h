@@ -6,7 +6,7 @@
 // it returns. Colours are ARGB (alpha in the top byte, 255 opaque).
 #include <cstdint>
 
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/gdiplus_owners.h"
 #include "skin/platform/rect_f.h"
 
 // Border styles of DrawBorder. Any other value is an ARGB colour for a plain

@@ -1,8 +1,8 @@
 #include "skin/paint/paint_text.h"
 
+#include "runtime/gdiplus_owners.h"
 #include "skin/paint/paint_colour.h"
 #include "skin/paint/paint_shapes.h"
-#include "skin/platform/gdiplus_handles.h"
 
 namespace {
 

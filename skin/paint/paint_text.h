@@ -6,7 +6,7 @@
 // into a glow, scale 1 keeps them crisp as a halo.
 #include <string>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 #include "skin/platform/rect_f.h"
 
 // Text effects (the elements' text-effect field). Any other value draws the

@@ -1,7 +1,5 @@
 #include "skin/platform/window_helpers.h"
 
-#include "skin/module/ui_class.h"
-
 void GetWorkArea(WorkArea& area) {
   RECT rect{};
   if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rect, 0)) return;

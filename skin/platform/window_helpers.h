@@ -7,6 +7,10 @@
 
 class UIHost;
 
+// The window class the module's windows are made in (registered at start-up,
+// skin/module/ui_class.h).
+constexpr const char kUIClassName[] = "Ex_DirectUI";
+
 // The system work area in screen pixels.
 struct WorkArea {
   int left = 0;

@@ -4,6 +4,10 @@
 // windows of class "Ex_DirectUI" that a UIHost takes over and that run a
 // modal message loop of their own.
 //
+// May include: skin/host/, skin/elements/, skin/element/, skin/paint/,
+// skin/text/, skin/platform/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - popup_window.h: the window flags and properties that mark message
 //   boxes and menu windows, and PopupWindowHook, the message hook both give
 //   their hosts (Esc closes, a menu closes when another application is

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "skin/module/module_globals.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/text_conversion.h"
 
 namespace {
@@ -48,7 +48,7 @@ FontEnvironment SystemFontEnvironment() {
   FontEnvironment environment;
   environment.findFamily = SystemFamily;
   environment.readNonClientMetrics = SystemNonClientMetrics;
-  environment.fallbackFont = DefaultFont.get();
+  environment.fallbackFont = DefaultFont();
   return environment;
 }
 

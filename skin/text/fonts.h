@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/gdiplus_owners.h"
 
 // The system fonts whose face SystemFontFace can read.
 enum class SystemFont { Menu = 1, Caption = 2, Message = 3 };

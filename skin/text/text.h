@@ -2,6 +2,9 @@
 // text/: the module's texts as GDI+ draws them, and this folder's main
 // header.
 //
+// May include: skin/platform/, runtime/, resources/.
+// (The order of all folders is tools/layers.txt.)
+//
 // - text_format.h: string formats; each has one owner (a TextFormat that
 //   made it owned, or the element that took its handle).
 // - text_measure.h: measuring a GBK text, in floats or whole pixels.

@@ -3,7 +3,7 @@
 // hot-key prefix and flags. A format has one owner: this object while it is
 // created owned, otherwise whoever took Handle() (the elements make their
 // formats through a temporary non-owning TextFormat and keep the handle).
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 
 class TextFormat {
  public:

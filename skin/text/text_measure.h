@@ -2,7 +2,7 @@
 // Measuring GBK texts with GDI+.
 #include <string>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 #include "skin/platform/rect_f.h"
 
 // The box the text needs when drawn with font and format (either may be

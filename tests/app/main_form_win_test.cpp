@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/form/form.h"
+#include "app/form/label_unit.h"
 #include "app/main_form.h"
 #include "app/main_window_texts.h"
 #include "controls/controls.h"
 #include "resources/main_window_resource_ids.h"
-#include "runtime/form.h"
-#include "runtime/label_unit.h"
 #include "runtime/resource_bytes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "controls/paint_buffer.h"
+#include "runtime/dib_surface.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ Bytes SolidFrameCodes(int pixels, int index) {
 Bytes PngPicture(int width, int height, const std::function<ARGB(int x, int y)>& colour) {
   GpBitmap* raw = nullptr;
   GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &raw);
-  GpBitmapOwner bitmap(raw);
+  BitmapPtr bitmap(raw);
   if (!bitmap) return Bytes();
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) GdipBitmapSetPixel(raw, x, y, colour(x, y));
@@ -140,11 +140,13 @@ Bytes AnimatedGif(int width, int height, const std::vector<std::uint32_t>& colou
 
 Rendering::Rendering(ControlWindow& control) : width_(control.Width()), height_(control.Height()) {
   pixels_.assign(static_cast<std::size_t>(width_ * height_), 0);
-  PaintBuffer buffer(nullptr, width_, height_);
-  if (buffer.Dc() == nullptr) return;
-  SendMessageA(control.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.Dc()), PRF_CLIENT);
+  DibSurface buffer;
+  buffer.Create(nullptr, width_, height_);
+  if (buffer.dib() == nullptr) return;
+  SendMessageA(control.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.dc()), PRF_CLIENT);
   GdiFlush();
-  std::memcpy(pixels_.data(), buffer.Pixels(), pixels_.size() * 4);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) pixels_[static_cast<std::size_t>(y * width_ + x)] = buffer.Pixel(x, y);
 }
 
 int Rendering::Count(int left, int top, int right, int bottom, const std::function<bool(std::uint32_t)>& matches) const {

@@ -9,6 +9,7 @@
 
 #include "controls/controls.h"
 #include "controls/state_pictures.h"
+#include "runtime/gdiplus_startup.h"
 #include "tests/controls/control_fixtures.h"
 
 namespace {
@@ -301,6 +302,21 @@ TEST(ControlKit, AnOverlappingKitLeavesTheOlderOneServing) {
   }
   EXPECT_EQ(before, ControlKit::Current());
   ASSERT_NE(nullptr, ControlKit::Current()->Font());
+}
+
+TEST(ControlKit, StartsGdiplusThroughTheProcesssOneStartUpAndLeavesItRunning) {
+  // Only kits started GDI+ in this program: the token is theirs.
+  const ULONG_PTR token = GdiplusToken();
+  ASSERT_NE(token, 0u);
+  {
+    ControlKit inner;
+    EXPECT_TRUE(inner.Started());
+  }
+  EXPECT_EQ(GdiplusToken(), token) << "a kit starts no GDI+ of its own";
+  // The kit that went shut nothing down: GDI+ still makes objects.
+  GpBitmap* raw = nullptr;
+  EXPECT_EQ(GdipCreateBitmapFromScan0(2, 2, 0, PixelFormat32bppPARGB, nullptr, &raw), Gdiplus::Ok);
+  BitmapPtr bitmap(raw);
 }
 
 // ---------------------------------------------------------------- window skin

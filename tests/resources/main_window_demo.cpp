@@ -3,8 +3,8 @@
 // stand-ins. Closing the window ends the demo.
 #include <windows.h>
 
+#include "app/form/form.h"
 #include "resources/main_window_resource_ids.h"
-#include "runtime/form.h"
 #include "runtime/message_loop.h"
 #include "runtime/program.h"
 #include "runtime/resource_bytes.h"

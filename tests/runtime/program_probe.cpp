@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/form/form.h"
 #include "automation/board.h"
 #include "runtime/fatal_error.h"
-#include "runtime/form.h"
 #include "runtime/message_loop.h"
 #include "runtime/program.h"
 

@@ -10,7 +10,7 @@
 #include "skin/elements/caption_button.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
-#include "skin/module/module_globals.h"
+#include "skin/platform/module_values.h"
 #include "tests/skin/support/element_pixels.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/test_canvas.h"
@@ -69,7 +69,7 @@ TEST(CaptionButton, IsANonFocusableElementThatTakesTheLeftPress) {
 }
 
 TEST(CaptionButton, EachStateDrawsItsSpriteCell) {
-  ASSERT_TRUE(CaptionSprite) << "the module's sprite";
+  ASSERT_TRUE(CaptionSprite()) << "the module's sprite";
   ElementTestHost fixture;
   CaptionButton close, minimise;
   close.Create(fixture.window(), 100, 7, 39, 19, FRAME_CLOSE);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "skin/elements/elements.h"
-#include "skin/module/module_globals.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/fonts.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
@@ -61,11 +61,11 @@ TEST(TextElement, ARefusedCreateReleasesTheFontAndFormatMadeForIt) {
         EXPECT_EQ(kind.create(*element, refusal.parent, ownFont), nullptr);
         EXPECT_EQ(element->Font(), nullptr);
         EXPECT_EQ(element->StringFormat(), nullptr);
-        EXPECT_EQ(FontSizeOf(DefaultFont.get()), 12.0f) << "the shared font is never freed";
+        EXPECT_EQ(FontSizeOf(DefaultFont()), 12.0f) << "the shared font is never freed";
         // Not final: the same object is created on a hosted window later.
         EXPECT_NE(kind.create(*element, fixture.window(), ownFont), nullptr);
         EXPECT_NE(element->StringFormat(), nullptr);
-        EXPECT_EQ(element->Font() == DefaultFont.get(), !ownFont);
+        EXPECT_EQ(element->Font() == DefaultFont(), !ownFont);
       }
     }
   }

@@ -9,8 +9,8 @@
 #include "skin/element/element_messages.h"
 #include "skin/elements/ui_button.h"
 #include "skin/host/ui_host.h"
-#include "skin/module/module_globals.h"
 #include "skin/paint/colour.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/fonts.h"
 #include "tests/skin/support/element_pixels.h"
 #include "tests/skin/support/element_test_host.h"
@@ -277,9 +277,9 @@ TEST(UIButton, FontAccessorsRemakeTheFontAndKeepWhatTheyAreNotAsked) {
   ButtonOptions options;
   options.fontStyle = 1;  // bold
   ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "确认", options), nullptr);
-  ASSERT_NE(button.Font(), DefaultFont.get()) << "a style given makes the button's own font";
+  ASSERT_NE(button.Font(), DefaultFont()) << "a style given makes the button's own font";
   const std::string family = button.FontName();
-  EXPECT_EQ(family, FontFamilyName(DefaultFont.get()));
+  EXPECT_EQ(family, FontFamilyName(DefaultFont()));
   EXPECT_EQ(button.FontSize(), 12);
 
   // What the font system reports for a style (some faces read heavier than
@@ -310,10 +310,10 @@ TEST(UIButton, FontAccessorsRemakeTheFontAndKeepWhatTheyAreNotAsked) {
   EXPECT_EQ(button.Font(given), given);
   EXPECT_EQ(button.FontSize(), 12);
   // DefaultFont is shared: taking it frees the own font but never DefaultFont.
-  EXPECT_EQ(button.Font(DefaultFont.get()), DefaultFont.get());
+  EXPECT_EQ(button.Font(DefaultFont()), DefaultFont());
   button.FreeFont();
   EXPECT_EQ(button.Font(), nullptr);
-  EXPECT_EQ(FontSizeOf(DefaultFont.get()), 12.0f);
+  EXPECT_EQ(FontSizeOf(DefaultFont()), 12.0f);
 
   GpStringFormat* format = button.StringFormat();
   ASSERT_NE(format, nullptr);
@@ -348,7 +348,7 @@ TEST(UIButton, DestroyedOrRefusedButtonsReleaseTheirFontAndFormat) {
   GpStringFormat* format = live.StringFormat();
   EXPECT_EQ(live.Create(fixture.window(), 0, 0, 10, 10, "other", options), &live);
   EXPECT_EQ(live.StringFormat(), format);
-  EXPECT_EQ(live.Font(), DefaultFont.get());
+  EXPECT_EQ(live.Font(), DefaultFont());
   EXPECT_EQ(live.Caption(), "确认");
 }
 

@@ -10,9 +10,9 @@
 #include "skin/element/element_messages.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
-#include "skin/module/module_globals.h"
 #include "skin/paint/colour.h"
 #include "skin/paint/paint_shapes.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/fonts.h"
 #include "tests/skin/support/element_pixels.h"
 #include "tests/skin/support/element_test_host.h"
@@ -315,13 +315,13 @@ TEST(UILabel, AccessorsKeepTheHandlesTheyAlreadyHoldAndReleaseOnDestroy) {
   EXPECT_EQ(label.Alignment(2), 2);
   EXPECT_EQ(label.Trimming(0), 0);
   EXPECT_EQ(label.FontSize(), 16);
-  EXPECT_EQ(label.FontName(), FontFamilyName(DefaultFont.get()));
+  EXPECT_EQ(label.FontName(), FontFamilyName(DefaultFont()));
   INT prefix = -1;
   GdipGetStringFormatHotkeyPrefix(label.StringFormat(), &prefix);
   EXPECT_EQ(prefix, 0) << "a label draws \"&\" as it is";
 
   GpFont* own = label.Font();
-  ASSERT_NE(own, DefaultFont.get());
+  ASSERT_NE(own, DefaultFont());
   EXPECT_EQ(label.Font(own), own);
   EXPECT_EQ(label.FontSize(), 16) << "the font held is kept alive";
   GpStringFormat* format = label.StringFormat();

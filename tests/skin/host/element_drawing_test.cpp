@@ -75,7 +75,7 @@ class TreeFixture {
     return names;
   }
 
-  bool started = (StartGdiplusOnce(), true);
+  bool started = (StartGdiplus(), true);
   ElementTestHost host{ElementTestHostOptions{100, 60}};
   PargbCanvas canvas{100, 60};
   ElementLog log;
@@ -285,7 +285,7 @@ TEST(ElementDrawingHelpers, RectFToRectTruncatesTheFourEdges) {
 }
 
 TEST(ElementDrawingHelpers, DrawImageAlphaScalesAlphaAndClampsIt) {
-  StartGdiplusOnce();
+  StartGdiplus();
   BitmapPtr red = SolidBitmap(4, 4, kRed);
   const struct {
     int alpha, expected;

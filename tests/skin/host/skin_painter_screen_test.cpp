@@ -28,7 +28,7 @@ HostTestWindow::Handler FillWith(COLORREF colour) {
 }
 
 TEST(PaintSkinOnScreen, AnOpaqueHostShowsItsSkinInsideItsRoundedRegion) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const int left = 300, top = 200;
   HostTestWindow backdrop(WS_POPUP, WS_EX_TOOLWINDOW, left - 20, top - 20, 240, 160, FillWith(kBackdrop));
   ShowWindow(backdrop.get(), SW_SHOWNOACTIVATE);

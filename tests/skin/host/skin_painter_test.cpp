@@ -61,7 +61,7 @@ RECT BoundsOf(GpRegion* region, GpGraphics* graphics) {
 }
 
 TEST(PaintSkin, OpaqueHostsGetARoundedWindowRegionTranslucentOnesShadowRings) {
-  StartGdiplusOnce();
+  StartGdiplus();
   struct Case {
     const char* name;
     int borderStyle, alpha;
@@ -103,7 +103,7 @@ TEST(PaintSkin, OpaqueHostsGetARoundedWindowRegionTranslucentOnesShadowRings) {
 }
 
 TEST(PaintSkin, SquareShadowRingsRunToTheCornerRoundedOnesBendBeforeIt) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost square({200, 120, 200, BORDER_SQUARE});
   square.host().PaintSkin({}, true, kSkin, -1);
   PaintedHost rounded({200, 120, 200, BORDER_ROUNDED});
@@ -118,7 +118,7 @@ TEST(PaintSkin, SquareShadowRingsRunToTheCornerRoundedOnesBendBeforeIt) {
 }
 
 TEST(PaintSkin, TheShadowRingsTakeTheShadowColour) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost painted({200, 120, 200, BORDER_ROUNDED});
   painted.host().shadowColour = RGB(255, 0, 0);
   painted.host().PaintSkin({}, true, kSkin, -1);
@@ -129,7 +129,7 @@ TEST(PaintSkin, TheShadowRingsTakeTheShadowColour) {
 }
 
 TEST(PaintSkin, AMaximisedOpaqueWindowsRegionStartsOnePixelFurtherOut) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
   ShowWindow(painted.window(), SW_SHOWMAXIMIZED);
   ASSERT_TRUE(IsZoomed(painted.window()));
@@ -139,7 +139,7 @@ TEST(PaintSkin, AMaximisedOpaqueWindowsRegionStartsOnePixelFurtherOut) {
 }
 
 TEST(PaintSkin, TheSkinColourFillsTheSkinClipAtTheWindowAlpha) {
-  StartGdiplusOnce();
+  StartGdiplus();
   struct Case {
     const char* name;
     int borderStyle, alpha;
@@ -165,7 +165,7 @@ TEST(PaintSkin, TheSkinColourFillsTheSkinClipAtTheWindowAlpha) {
 }
 
 TEST(PaintSkin, TheSkinColourIsTheImagesAverageUnlessOneIsGiven) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const Bytes halves = BmpPicture(20, 10, [](int x, int) { return x < 10 ? RGB(255, 0, 0) : RGB(0, 0, 255); });
   struct Case {
     const char* name;
@@ -203,7 +203,7 @@ TEST(PaintSkin, TheSkinColourIsTheImagesAverageUnlessOneIsGiven) {
 }
 
 TEST(PaintSkin, BackgroundModesPlaceTheImage) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const Bytes blue = SolidBmp(40, 30, kImageBlue);
   const std::uint32_t image = ArgbFromColour(kImageBlue, 255);
   const std::uint32_t skin = ArgbFromColour(kSkin, 255);
@@ -243,7 +243,7 @@ TEST(PaintSkin, BackgroundModesPlaceTheImage) {
 }
 
 TEST(PaintSkin, ACentredImageLargerThanTheWindowIsDrawnAtANegativePosition) {
-  StartGdiplusOnce();
+  StartGdiplus();
   // 300 x 200, its colour telling where each pixel came from.
   const Bytes large = BmpPicture(300, 200, [](int x, int y) { return RGB(x & 0xFF, y & 0xFF, 0x80); });
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED, BG_CENTRE});
@@ -254,7 +254,7 @@ TEST(PaintSkin, ACentredImageLargerThanTheWindowIsDrawnAtANegativePosition) {
 }
 
 TEST(PaintSkin, ATranslucentSkinWithAnImageCarriesTheWindowAlphaEverywhere) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost painted({200, 120, 128, BORDER_ROUNDED, BG_NATURAL});
   painted.host().PaintSkin(SolidBmp(40, 30, kImageBlue), true, kSkin, -1);
   EXPECT_TRUE(ArgbNear(painted.Buffer(10, 10), Premultiplied(kImageBlue, 128))) << std::hex << painted.Buffer(10, 10);
@@ -264,7 +264,7 @@ TEST(PaintSkin, ATranslucentSkinWithAnImageCarriesTheWindowAlphaEverywhere) {
 }
 
 TEST(PaintSkin, APlainBorderDrawsTheImageAloneAtItsOwnSizeOrAsANineGrid) {
-  StartGdiplusOnce();
+  StartGdiplus();
   // 40 x 30: a 10-pixel red frame round a blue centre.
   const Bytes framed = BmpPicture(40, 30, [](int x, int y) {
     return x >= 10 && x < 30 && y >= 10 && y < 20 ? RGB(0, 0, 255) : RGB(255, 0, 0);
@@ -290,7 +290,7 @@ TEST(PaintSkin, APlainBorderDrawsTheImageAloneAtItsOwnSizeOrAsANineGrid) {
 }
 
 TEST(PaintSkin, TheClientClipIsReplacedOnEveryPaintUnlessTheBorderIsPlain) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
   painted.host().PaintSkin({}, true, kSkin, -1);
   ASSERT_NE(painted.host().clientRegion, nullptr);
@@ -309,7 +309,7 @@ TEST(PaintSkin, TheClientClipIsReplacedOnEveryPaintUnlessTheBorderIsPlain) {
 }
 
 TEST(PaintSkin, ElementsAreDrawnAtTheirTargetAlphaOverTheCacheWhichHoldsTheSkinAlone) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
   ElementLog log;
   RecordingElement fading("fading", &log), edge("edge", &log), hidden("hidden", &log), child("child", &log);
@@ -332,7 +332,7 @@ TEST(PaintSkin, ElementsAreDrawnAtTheirTargetAlphaOverTheCacheWhichHoldsTheSkinA
 }
 
 TEST(PaintSkin, TheBackgroundDrawnHookRunsWhileBusyWithinTheSkinClipBeforeTheFrame) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
   UIHost& host = painted.host();
   struct Seen {
@@ -367,7 +367,7 @@ void SetSmallIcon(HWND window) {
 }
 
 TEST(PaintSkin, TheWindowIconOnlyWithItsFrameFlag) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const std::uint32_t skin = ArgbFromColour(kSkin, 255);
   for (bool withIcon : {false, true}) {
     PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
@@ -394,7 +394,7 @@ BOOL CountingPresenter(HWND, HDC, HostSize) {
 }
 
 TEST(PaintSkin, FadeModeZeroPresentsOneStartsTheFadeInOthersPresentNothing) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const LayeredPresenter previous = SetLayeredPresenter(&CountingPresenter);
   struct Case {
     int fadeMode;
@@ -420,7 +420,7 @@ TEST(PaintSkin, FadeModeZeroPresentsOneStartsTheFadeInOthersPresentNothing) {
 }
 
 TEST(PaintSkin, TheFadeInStartsFromWhatTheWindowShowedAndTicksWithTheHostsId) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost painted({200, 120, 200, BORDER_ROUNDED});
   UIHost& host = painted.host();
   host.cell = &host;
@@ -460,7 +460,7 @@ TEST(PaintSkin, TheFadeInStartsFromWhatTheWindowShowedAndTicksWithTheHostsId) {
 }
 
 TEST(PaintSkin, ASkinSourceLendsItsImageAndColourOnlyWhileItIsAHostedWindow) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const COLORREF lenderColour = RGB(0, 200, 0);
   const COLORREF ownColour = RGB(200, 0, 200);
   auto lender = std::make_unique<PaintedHost>(PaintedHostOptions{200, 120, -1, BORDER_ROUNDED, BG_STRETCH});
@@ -499,7 +499,7 @@ TEST(PaintSkin, ASkinSourceLendsItsImageAndColourOnlyWhileItIsAHostedWindow) {
 }
 
 TEST(PaintSkin, TheRepaintQueueIsPointedAtTheHostAgain) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
   painted.host().repaintQueue = MakeOwned<RepaintQueue>();
   painted.host().PaintSkin({}, true, kSkin, -1);

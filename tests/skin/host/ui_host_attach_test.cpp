@@ -15,7 +15,7 @@
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
 #include "skin/host/wndproc_thunk.h"
-#include "skin/module/module_globals.h"
+#include "skin/platform/module_values.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 #include "tests/support/message_recorder.h"
@@ -71,12 +71,12 @@ TEST(UIHostAttach, OptionsTable) {
       {"from styles with both boxes", boxes, fromStyles, 1055, WS_SYSMENU | WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
        WS_THICKFRAME, false, false, false, {FRAME_CLOSE, FRAME_MAXIMIZE, FRAME_MINIMIZE}},
       {"translucent, blur omitted", WS_POPUP, translucent, 7, WS_SYSMENU | WS_POPUP,
-       WS_MINIMIZEBOX | WS_MAXIMIZEBOX, true, OsMajorVersion > 5, false, {FRAME_CLOSE}},
+       WS_MINIMIZEBOX | WS_MAXIMIZEBOX, true, OsMajorVersion() > 5, false, {FRAME_CLOSE}},
       {"opaque with blur asked", WS_POPUP, opaqueBlur, 7, WS_POPUP, 0, false, false, false, {FRAME_CLOSE}},
       {"sizing frame, not resizable", WS_POPUP | WS_THICKFRAME, fixedSize, 7, WS_POPUP, WS_THICKFRAME, false, false,
        false, {FRAME_CLOSE}},
   };
-  ASSERT_EQ(OsMajorVersion, 6) << "Wine reports Windows 7 here";
+  ASSERT_EQ(OsMajorVersion(), 6) << "Wine reports Windows 7 here";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HostTestWindow window(c.style, 0, 40, 40, 300, 200);
@@ -110,7 +110,7 @@ TEST(UIHostAttach, OptionsTable) {
     EXPECT_TRUE(host.dragMove);
     EXPECT_EQ(host.reserved32, 1);
     EXPECT_TRUE(host.fadeEffects);
-    EXPECT_EQ(host.cursor, DefaultCursor);
+    EXPECT_EQ(host.cursor, DefaultCursor());
     EXPECT_FALSE(host.busy);
     EXPECT_TRUE(IsWindow(host.tooltipWindow.get()));
     EXPECT_TRUE(ExStyle(host.tooltipWindow.get()) & WS_EX_TOPMOST);

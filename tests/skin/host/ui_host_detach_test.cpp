@@ -94,7 +94,7 @@ void ExpectReleased(const Released& handles) {
 }
 
 TEST(UIHostDetach, GivesBackTheWindowAndClearsEveryFieldNamingWhatItReleased) {
-  StartGdiplusOnce();
+  StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 120, 90, &AnswerProbe);
   UIHost host;
   AttachByHand(host, window.get(), 120, 90);
@@ -153,7 +153,7 @@ TEST(UIHostDetach, GivesBackTheWindowAndClearsEveryFieldNamingWhatItReleased) {
 }
 
 TEST(UIHostDetach, FreesTheRectangleCopiesStillPostedToTheWindow) {
-  StartGdiplusOnce();
+  StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 60, 40);
   UIHost host;
   AttachByHand(host, window.get(), 60, 40);
@@ -170,7 +170,7 @@ TEST(UIHostDetach, FreesTheRectangleCopiesStillPostedToTheWindow) {
 // nothing can lead to it any more. The window outlives its host safely, up
 // to its last message.
 TEST(UIHostDetach, WithATooltipToolAboveTheThunkTheWindowOutlivesItsHostSafely) {
-  StartGdiplusOnce();
+  StartGdiplus();
   INITCOMMONCONTROLSEX init{sizeof(init), ICC_BAR_CLASSES};
   InitCommonControlsEx(&init);
   auto window = std::make_unique<HostTestWindow>(WS_POPUP, 0, 0, 0, 80, 60, &AnswerProbe);
@@ -209,7 +209,7 @@ TEST(UIHostDetach, AHostNeverAttachedChangesNothing) {
 }
 
 TEST(UIHostDetach, DestroyingAnAttachedHostDetachesItFirst) {
-  StartGdiplusOnce();
+  StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 60, 40, &AnswerProbe);
   Released handles{};
   {

@@ -58,7 +58,7 @@ TEST(UIHost, AMadeHostHoldsNothing) {
 }
 
 TEST(UIHost, GivesBackEverySurfaceRegionDcAndTooltipItHeldWhenItGoes) {
-  StartGdiplusOnce();
+  StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 120, 90);
   ASSERT_NE(window.get(), nullptr);
   HDC buffer, cache, anim;
@@ -97,7 +97,7 @@ TEST(UIHost, GivesBackEverySurfaceRegionDcAndTooltipItHeldWhenItGoes) {
 }
 
 TEST(DeleteRegion, DeletesALiveRegionAndIgnoresANullOne) {
-  StartGdiplusOnce();
+  StartGdiplus();
   RegionPtr none;
   DeleteRegion(none);
   EXPECT_EQ(none, nullptr);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "skin/elements/menu_item_element.h"
 #include "skin/host/animation_frames.h"
 #include "skin/host/ui_host.h"
+#include "skin/menu/menu_item_element.h"
 #include "skin/menu/menu_layout.h"
 #include "skin/menu/popup_menu.h"
 #include "skin/platform/window_helpers.h"

@@ -1,30 +1,31 @@
 #include <gtest/gtest.h>
 
-#include "skin/module/module_globals.h"
+#include "runtime/gdiplus_startup.h"
 #include "skin/module/module_startup.h"
 #include "skin/module/ui_class.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/fonts.h"
 #include "tests/skin/support/test_canvas.h"
 
 namespace {
 
-TEST(ModuleStartup, SetsTheModuleGlobals) {
+TEST(ModuleStartup, PublishesTheModuleValues) {
   // The test environment ran UIModuleInit before any test.
-  EXPECT_NE(GdiplusToken, 0u);
+  EXPECT_NE(GdiplusToken(), 0u);
 
   OSVERSIONINFOA version{};
   version.dwOSVersionInfoSize = sizeof version;
   ASSERT_TRUE(GetVersionExA(&version));
-  EXPECT_EQ(OsMajorVersion, static_cast<int>(version.dwMajorVersion));
-  EXPECT_GE(OsMajorVersion, 5);
+  EXPECT_EQ(OsMajorVersion(), static_cast<int>(version.dwMajorVersion));
+  EXPECT_GE(OsMajorVersion(), 5);
 
-  EXPECT_EQ(DefaultCursor, LoadCursorA(nullptr, IDC_ARROW));
-  EXPECT_EQ(ClassIcon, nullptr) << "the program has no icon 129";
+  EXPECT_EQ(DefaultCursor(), LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_EQ(ClassIcon(), nullptr) << "the program has no icon 129";
 }
 
 TEST(ModuleStartup, DefaultFontIsTwelvePixelPreferredFace) {
   // The test prefix has a 宋体 family, so it wins whatever the system fonts are.
-  ASSERT_NE(DefaultFont, nullptr);
+  ASSERT_NE(DefaultFont(), nullptr);
   GpFontFamily* songRaw = nullptr;
   ASSERT_EQ(GdipCreateFontFamilyFromName(L"宋体", nullptr, &songRaw), Gdiplus::Ok);
   FontFamilyPtr song(songRaw);
@@ -32,26 +33,26 @@ TEST(ModuleStartup, DefaultFontIsTwelvePixelPreferredFace) {
   GdipCreateFont(song.get(), 12, 0, Gdiplus::UnitPixel, &reference);
   FontPtr referenceFont(reference);
 
-  EXPECT_EQ(FontFamilyName(DefaultFont.get()), FontFamilyName(referenceFont.get()));
+  EXPECT_EQ(FontFamilyName(DefaultFont()), FontFamilyName(referenceFont.get()));
   float size = 0;
-  GdipGetFontSize(DefaultFont.get(), &size);
+  GdipGetFontSize(DefaultFont(), &size);
   EXPECT_EQ(size, 12.0f);
   Gdiplus::Unit unit = Gdiplus::UnitWorld;
-  GdipGetFontUnit(DefaultFont.get(), &unit);
+  GdipGetFontUnit(DefaultFont(), &unit);
   EXPECT_EQ(unit, Gdiplus::UnitPixel);
   // Compared with a regular font of the same family: GDI+ may add style
   // bits of its own for a heavy face.
   INT style = -1, referenceStyle = -2;
-  GdipGetFontStyle(DefaultFont.get(), &style);
+  GdipGetFontStyle(DefaultFont(), &style);
   GdipGetFontStyle(referenceFont.get(), &referenceStyle);
   EXPECT_EQ(style, referenceStyle);
 }
 
 TEST(ModuleStartup, DecodesTheCaptionSpriteFromItsUnsignedBytes) {
-  ASSERT_TRUE(CaptionSprite);
-  EXPECT_NE(CaptionSprite.memory(), nullptr) << "the sprite's bytes stay allocated";
-  EXPECT_EQ(ImageWidth(CaptionSprite.get()), 729u);
-  EXPECT_EQ(ImageHeight(CaptionSprite.get()), 20u);
+  ASSERT_TRUE(CaptionSprite());
+  EXPECT_NE(CaptionSprite().memory(), nullptr) << "the sprite's bytes stay allocated";
+  EXPECT_EQ(ImageWidth(CaptionSprite().get()), 729u);
+  EXPECT_EQ(ImageHeight(CaptionSprite().get()), 20u);
 }
 
 TEST(ModuleStartup, RegistersTheWindowClass) {
@@ -60,7 +61,7 @@ TEST(ModuleStartup, RegistersTheWindowClass) {
   ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "Ex_DirectUI", &info));
   EXPECT_EQ(info.style, static_cast<UINT>(CS_DBLCLKS));
   EXPECT_EQ(info.lpfnWndProc, &UIClassWndProc);
-  EXPECT_EQ(info.hCursor, DefaultCursor);
+  EXPECT_EQ(info.hCursor, DefaultCursor());
   EXPECT_EQ(info.hbrBackground, reinterpret_cast<HBRUSH>(16));
   EXPECT_EQ(info.hIcon, nullptr);
   EXPECT_EQ(info.cbClsExtra, 0);
@@ -89,13 +90,14 @@ TEST(RegisterUIClass, TakesEachGivenPartAndDefaultsTheRest) {
   };
   const Case cases[] = {
       {"SkinTestPlain", UIClassOptions{std::string("SkinTestPlain"), {}, {}, {}, nullptr}, CS_DBLCLKS, nullptr,
-       DefaultCursor, &UIClassWndProc},
+       DefaultCursor(), &UIClassWndProc},
       {"SkinTestGiven", UIClassOptions{std::string("SkinTestGiven"), UINT(CS_HREDRAW), icon, cross, &Procedure::Run},
        CS_HREDRAW, icon, cross, &Procedure::Run},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(RegisterUIClass(c.options)) << c.name;
-    EXPECT_EQ(ClassIcon, c.icon) << "the icon used is kept";
+    HICON used = reinterpret_cast<HICON>(-1);
+    ASSERT_TRUE(RegisterUIClass(c.options, &used)) << c.name;
+    EXPECT_EQ(used, c.icon) << "the icon used is reported";
     WNDCLASSEXA info{};
     info.cbSize = sizeof info;
     ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), c.name, &info));
@@ -106,7 +108,7 @@ TEST(RegisterUIClass, TakesEachGivenPartAndDefaultsTheRest) {
     EXPECT_EQ(info.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) << c.name;
     UnregisterClassA(c.name, GetModuleHandleA(nullptr));
   }
-  ClassIcon = nullptr;
+  EXPECT_EQ(ClassIcon(), nullptr) << "registering another class leaves the module's values alone";
 
   // Windows of a class with a given procedure reach it.
   ASSERT_TRUE(RegisterUIClass(UIClassOptions{std::string("SkinTestGiven"), {}, {}, {}, &Procedure::Run}));
@@ -117,7 +119,6 @@ TEST(RegisterUIClass, TakesEachGivenPartAndDefaultsTheRest) {
   EXPECT_GT(calls, 0);
   DestroyWindow(window);
   UnregisterClassA("SkinTestGiven", GetModuleHandleA(nullptr));
-  ClassIcon = nullptr;
 }
 
 TEST(UIClassWndProc, LeavesEveryMessageToTheDefaultProcedure) {
@@ -134,13 +135,32 @@ TEST(UIClassWndProc, LeavesEveryMessageToTheDefaultProcedure) {
 }
 
 TEST(SetDefaultCursor, TakesAHandleOrLoadsASystemCursor) {
-  const HCURSOR saved = DefaultCursor;
-  SetDefaultCursor(reinterpret_cast<UINT_PTR>(IDC_HAND), false);
-  EXPECT_EQ(DefaultCursor, LoadCursorA(nullptr, IDC_HAND));
+  ModuleValues values;
+  SetDefaultCursor(values, reinterpret_cast<UINT_PTR>(IDC_HAND), false);
+  EXPECT_EQ(values.defaultCursor, LoadCursorA(nullptr, IDC_HAND));
   const HCURSOR wait = LoadCursorA(nullptr, IDC_WAIT);
-  SetDefaultCursor(reinterpret_cast<UINT_PTR>(wait), true);
-  EXPECT_EQ(DefaultCursor, wait);
-  DefaultCursor = saved;
+  SetDefaultCursor(values, reinterpret_cast<UINT_PTR>(wait), true);
+  EXPECT_EQ(values.defaultCursor, wait);
+  EXPECT_EQ(DefaultCursor(), LoadCursorA(nullptr, IDC_ARROW)) << "the published cursor stays";
+}
+
+TEST(PublishModuleValues, OnlyTheFirstPublicationCounts) {
+  // Start-up published before any test; what it handed out must stay valid.
+  GpFont* const font = DefaultFont();
+  GpImage* const sprite = CaptionSprite().get();
+  ASSERT_NE(font, nullptr);
+
+  ModuleValues later;
+  later.osMajorVersion = 99;
+  later.defaultCursor = LoadCursorA(nullptr, IDC_HAND);
+  later.defaultFont = CreateFontByName("宋体", 30, 0);
+  EXPECT_FALSE(PublishModuleValues(std::move(later)));
+
+  EXPECT_EQ(DefaultFont(), font);
+  EXPECT_EQ(FontSizeOf(DefaultFont()), 12.0f) << "the first default font is still alive";
+  EXPECT_EQ(CaptionSprite().get(), sprite);
+  EXPECT_NE(OsMajorVersion(), 99);
+  EXPECT_EQ(DefaultCursor(), LoadCursorA(nullptr, IDC_ARROW));
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 #include <cstdlib>
 
-#include "skin/module/skin_pictures.h"
+#include "runtime/loaded_image.h"
 #include "skin/msgbox/msgbox_background.h"
 #include "skin/msgbox/msgbox_layout.h"
-#include "skin/paint/image_loading.h"
+#include "skin/platform/skin_pictures.h"
 #include "skin/popup/popup_window.h"
 #include "tests/skin/support/element_pixels.h"
 #include "tests/skin/support/host_test_window.h"

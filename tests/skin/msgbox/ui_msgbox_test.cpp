@@ -13,8 +13,8 @@
 #include "skin/elements/ui_button.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
-#include "skin/module/module_globals.h"
 #include "skin/msgbox/ui_msgbox.h"
+#include "skin/platform/module_values.h"
 #include "skin/platform/window_helpers.h"
 #include "skin/popup/popup_window.h"
 #include "skin/text/text_measure.h"
@@ -132,7 +132,7 @@ TEST(UIMsgBox, TheBoxGrowsToFitItsText) {
     options.onCreated = [&](HWND box, int, int) {
       rect = WindowRectOf(box);
       label = MessageLabel(box)->rect;
-      MeasureText(HostOfWindow(box)->bufferGraphics(), c.text, DefaultFont.get(), nullptr, RectF{}, measured);
+      MeasureText(HostOfWindow(box)->bufferGraphics(), c.text, DefaultFont(), nullptr, RectF{}, measured);
       for (UIElement* b : ElementsOfType(box, ELEM_BUTTON)) buttons.push_back(b->rect);
       PostKey(box, VK_ESCAPE);
     };

@@ -1,12 +1,12 @@
-// Drawing pictures for the skin: the mean colour of a picture, a picture at
-// its own size and centred, the nine-grid and the faded edges, read back
-// from a premultiplied canvas.
+// Drawing pictures for the skin: the mean colour of a picture, a part of a
+// picture stretched, a picture at its own size and centred, the nine-grid
+// and the faded edges, read back from a premultiplied canvas.
 #include "skin/paint/image_drawing.h"
 
 #include <gtest/gtest.h>
 
+#include "runtime/loaded_image.h"
 #include "skin/paint/colour.h"
-#include "skin/paint/image_loading.h"
 #include "tests/skin/support/host_test_window.h"
 #include "tests/skin/support/test_canvas.h"
 #include "tests/skin/support/test_pictures.h"
@@ -18,7 +18,7 @@ constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;
 
 TEST(AverageImageColour, TheMeanOfThePictureAsAColorref) {
-  StartGdiplusOnce();
+  StartGdiplus();
   HDC screen = GetDC(nullptr);
   const LoadedImage halves =
       LoadImageFromBytes(BmpPicture(20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; }));
@@ -35,8 +35,29 @@ TEST(AverageImageColour, TheMeanOfThePictureAsAColorref) {
   ReleaseDC(nullptr, screen);
 }
 
+TEST(DrawImageRectRect, StretchesTheSourceOrTheWholeImage) {
+  StartGdiplus();
+  // 16 x 8: red left half, blue right half.
+  const LoadedImage image = LoadImageFromBytes(BmpPicture(16, 8, [](int x, int) { return x < 8 ? kRed : kBlue; }));
+  ASSERT_TRUE(image);
+  struct Case { RectF source; bool sourceGiven; std::uint32_t left; std::uint32_t right; };
+  const Case cases[] = {
+      {RectF{0, 0, 8, 8}, true, 0xFFFF0000, 0xFFFF0000},   // the red half only
+      {RectF{8, 0, 8, 8}, true, 0xFF0000FF, 0xFF0000FF},   // the blue half only
+      {RectF{0, 0, 1, 1}, false, 0xFFFF0000, 0xFF0000FF},  // whole image
+  };
+  for (const Case& c : cases) {
+    PargbCanvas canvas(32, 16);
+    GdipGraphicsClear(canvas.graphics.get(), 0);
+    EXPECT_EQ(DrawImageRectRect(canvas.graphics.get(), image.get(), RectF{0, 0, 32, 16}, c.source, c.sourceGiven),
+              Gdiplus::Ok);
+    EXPECT_EQ(canvas.At(4, 8), c.left);
+    EXPECT_EQ(canvas.At(27, 8), c.right);
+  }
+}
+
 TEST(DrawImageAt, OwnSizeAtTheCornerOrCentredRoundingHalvesAway) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const LoadedImage image = LoadImageFromBytes(SolidBmp(5, 5, kRed));
   ASSERT_TRUE(image);
   struct Case {
@@ -62,7 +83,7 @@ TEST(DrawImageAt, OwnSizeAtTheCornerOrCentredRoundingHalvesAway) {
 }
 
 TEST(DrawNineGrid, CornersKeepTheirSizeEdgesAndCentreStretch) {
-  StartGdiplusOnce();
+  StartGdiplus();
   // 30 x 30: a 10-pixel red frame with green edge middles and a blue centre.
   const LoadedImage image = LoadImageFromBytes(BmpPicture(30, 30, [](int x, int y) {
     const bool middleX = x >= 10 && x < 20;
@@ -94,7 +115,7 @@ TEST(DrawNineGrid, CornersKeepTheirSizeEdgesAndCentreStretch) {
 }
 
 TEST(FadeImageEdges, BandsAreOpaqueAtTheEdgeAndClearInside) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PargbCanvas canvas(200, 120);
   GdipGraphicsClear(canvas.graphics.get(), 0);
   // A 150 x 60 picture at the corner: the right band is 100 wide, the bottom

@@ -44,7 +44,7 @@ class BackgroundFixture : public ::testing::Test {
   static constexpr int kHeight = 60;
 
   void SetUp() override {
-    StartGdiplusOnce();
+    StartGdiplus();
     ASSERT_NE(window_.get(), nullptr);
     host_.window = window_.get();
     host_.cache.Create(nullptr, kWidth, kHeight);

@@ -21,7 +21,7 @@ bool TimerWasRunning(HWND window, UIElement* element) { return KillTimer(window,
 class PaintBracket : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartGdiplusOnce();
+    StartGdiplus();
     ASSERT_EQ(element_.Create(host_.window(), RectF{10, 20, 30, 16}, ELEM_BUTTON, 1), &element_);
     host_.Pump();
     host_.ClearMessages();

@@ -40,7 +40,7 @@ TEST(PaintShapes, InflateRectFAddsToEachField) {
 }
 
 TEST(PaintShapes, RoundRectPathPlacesItsFourCornerArcs) {
-  StartGdiplusOnce();
+  StartGdiplus();
   // Corner size 8 on (0, 0, 100, 30): arcs bounded by 8 x 8 squares at
   // (0, 0), (91, 0), (91, 21) and (0, 21); each arc starts at the point its
   // start angle gives on its square.
@@ -78,7 +78,7 @@ TEST(PaintShapes, RoundRectPathPlacesItsFourCornerArcs) {
 }
 
 TEST(PaintShapes, RoundRectFillAndOutlineStayInsideTheRectangleAndSpareTheCorners) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const ARGB red = 0xFFFF0000;
   const RectF rect{2, 2, 40, 20};
   struct Probe {
@@ -108,7 +108,7 @@ TEST(PaintShapes, RoundRectFillAndOutlineStayInsideTheRectangleAndSpareTheCorner
 }
 
 TEST(PaintShapes, FillGradientRunsFromColourOneToColourTwoInItsDirection) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const ARGB red = 0xFFFF0000, blue = 0xFF0000FF;
   struct Case {
     int mode;
@@ -133,7 +133,7 @@ TEST(PaintShapes, FillGradientRunsFromColourOneToColourTwoInItsDirection) {
 }
 
 TEST(PaintShapes, PlainBorderStylesOutlineTheRectangleMinusOne) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const RectF rect{2, 3, 20, 10};  // outline from (2, 3) to (21, 12)
   struct Case {
     const char* name;
@@ -182,7 +182,7 @@ TEST(PaintShapes, PlainBorderStylesOutlineTheRectangleMinusOne) {
 }
 
 TEST(PaintShapes, SunkenAndRaisedBordersPutDarkAndLightEdgesOppositeEachOther) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const ARGB sunkenDark = 0xA0000000, raisedDark = 0xA8000000, light = 0xF5FFFFFF;
   const RectF rect{2, 2, 20, 12};  // edges at x 2 and 21, y 2 and 13
   struct Case {
@@ -207,7 +207,7 @@ TEST(PaintShapes, SunkenAndRaisedBordersPutDarkAndLightEdgesOppositeEachOther) {
 }
 
 TEST(PaintShapes, ClipRectAndResetClipBoundWhatIsDrawn) {
-  StartGdiplusOnce();
+  StartGdiplus();
   Canvas canvas(20, 20);
   SetClipRect(canvas.graphics.get(), RectF{5, 5, 5, 5}, Gdiplus::CombineModeReplace);
   DrawLine(canvas.graphics.get(), 0xFFFF0000, 0, 7, 19, 7);

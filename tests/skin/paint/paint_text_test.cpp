@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/module/module_globals.h"
 #include "skin/paint/paint_text.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/text_measure.h"
 #include "tests/skin/support/host_test_window.h"
 #include "tests/skin/support/test_canvas.h"
@@ -59,13 +59,13 @@ int DistanceToText(const std::vector<std::uint32_t>& text, int x, int y) {
 class PaintText : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartGdiplusOnce();
-    ASSERT_NE(DefaultFont, nullptr) << "no default font in this environment";
+    StartGdiplus();
+    ASSERT_NE(DefaultFont(), nullptr) << "no default font in this environment";
   }
   // The pixels of the text drawn alone in colour.
   std::vector<std::uint32_t> TextAlone(ARGB colour) {
     Canvas canvas;
-    DrawTextWithEffect(canvas.graphics.get(), kTextRect, kWideText, DefaultFont.get(), colour, nullptr, TEXT_NONE);
+    DrawTextWithEffect(canvas.graphics.get(), kTextRect, kWideText, DefaultFont(), colour, nullptr, TEXT_NONE);
     canvas.At(0, 0);  // flush
     return canvas.pixels;
   }
@@ -77,7 +77,7 @@ TEST_F(PaintText, EffectsOtherThanGlowAndShadowDrawTheTextAlone) {
   for (int effect : {0, 1, 2, 5, -1}) {
     SCOPED_TRACE(effect);
     Canvas canvas;
-    DrawTextWithEffect(canvas.graphics.get(), kTextRect, kWideText, DefaultFont.get(), 0xFF000000, nullptr, effect);
+    DrawTextWithEffect(canvas.graphics.get(), kTextRect, kWideText, DefaultFont(), 0xFF000000, nullptr, effect);
     canvas.At(0, 0);
     EXPECT_EQ(canvas.pixels, alone);
   }
@@ -101,13 +101,13 @@ TEST_F(PaintText, GlowAndShadowLightPixelsAroundTheMeasuredText) {
   };
   Canvas measuring;
   RectF measured;
-  ASSERT_TRUE(MeasureText(measuring.graphics.get(), kText, DefaultFont.get(), nullptr, kTextRect, measured));
+  ASSERT_TRUE(MeasureText(measuring.graphics.get(), kText, DefaultFont(), nullptr, kTextRect, measured));
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto alone = TextAlone(c.textColour);
     Canvas canvas;
-    DrawTextWithEffect(canvas.graphics.get(), kTextRect, kWideText, DefaultFont.get(), c.textColour, nullptr,
+    DrawTextWithEffect(canvas.graphics.get(), kTextRect, kWideText, DefaultFont(), c.textColour, nullptr,
                        c.effect, c.effectColour);
     canvas.At(0, 0);
     int around = 0, wrongTint = 0, farthest = 0, outsideBox = 0;
@@ -139,7 +139,7 @@ TEST_F(PaintText, TheTextIsDrawnOverItsEffect) {
   // Where the black text alone is opaque, the glowing text is the same black.
   const auto alone = TextAlone(0xFF000000);
   Canvas canvas;
-  DrawTextWithEffect(canvas.graphics.get(), kTextRect, kWideText, DefaultFont.get(), 0xFF000000, nullptr,
+  DrawTextWithEffect(canvas.graphics.get(), kTextRect, kWideText, DefaultFont(), 0xFF000000, nullptr,
                      TEXT_GLOW);
   canvas.At(0, 0);
   int opaque = 0;

@@ -20,7 +20,7 @@ std::uint32_t ChannelDistance(std::uint32_t a, std::uint32_t b) {
 }
 
 TEST(BackBuffer, HasTheSizeAndAGraphicsSetForAntiAliasing) {
-  StartGdiplusOnce();
+  StartGdiplus();
   BackBuffer buffer;
   CreateBackBuffer(buffer, 320, 150);
   ASSERT_NE(buffer.graphics(), nullptr);
@@ -40,7 +40,7 @@ TEST(BackBuffer, HasTheSizeAndAGraphicsSetForAntiAliasing) {
 }
 
 TEST(BackBuffer, GraphicsWritesPremultipliedPixelsWithAlpha) {
-  StartGdiplusOnce();
+  StartGdiplus();
   BackBuffer buffer;
   CreateBackBuffer(buffer, 16, 8);
   ASSERT_NE(buffer.graphics(), nullptr);
@@ -64,7 +64,7 @@ TEST(BackBuffer, GraphicsWritesPremultipliedPixelsWithAlpha) {
 }
 
 TEST(BackBuffer, SecondCreateReleasesTheFirstAndDrawsIntoTheNewSurface) {
-  StartGdiplusOnce();
+  StartGdiplus();
   BackBuffer buffer;
   CreateBackBuffer(buffer, 10, 10);
   const HDC firstDc = buffer.dc();
@@ -84,7 +84,7 @@ TEST(BackBuffer, SecondCreateReleasesTheFirstAndDrawsIntoTheNewSurface) {
 }
 
 TEST(BackBuffer, FreeLeavesNothingBehind) {
-  StartGdiplusOnce();
+  StartGdiplus();
   BackBuffer buffer;
   CreateBackBuffer(buffer, 12, 12);
   const HDC dc = buffer.dc();

@@ -2,9 +2,9 @@
 // (UpdateLayeredWindow), and the host's WM_PAINT copy onto an ordinary one.
 #include <gtest/gtest.h>
 
+#include "runtime/gdi_owners.h"
 #include "skin/paint/back_buffer.h"
 #include "skin/paint/surface_present.h"
-#include "skin/paint/surface_window_dc.h"
 #include "tests/skin/support/host_test_window.h"
 
 namespace {
@@ -16,7 +16,7 @@ void Fill(HDC dc, RECT area, COLORREF colour) {
 }
 
 TEST(PresentLayered, PushesThePremultipliedBufferOnlyToALayeredWindow) {
-  StartGdiplusOnce();
+  StartGdiplus();
   const struct { DWORD exStyle; BOOL pushed; } cases[] = {
       {WS_EX_LAYERED | WS_EX_TOOLWINDOW, TRUE},
       {WS_EX_TOOLWINDOW, FALSE},  // UpdateLayeredWindow refuses an ordinary window
@@ -41,7 +41,7 @@ TEST(PresentLayered, PushesThePremultipliedBufferOnlyToALayeredWindow) {
 }
 
 TEST(PresentLayered, ThePushedPixelsReachTheScreenWithTheirOwnAlpha) {
-  StartGdiplusOnce();
+  StartGdiplus();
   // A green backdrop beneath where the window will be.
   HostTestWindow backdrop(WS_POPUP, WS_EX_TOOLWINDOW, 280, 180, 80, 70,
                       [](HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
@@ -100,7 +100,7 @@ struct PaintedWindow {
 };
 
 TEST(PaintFromBackBuffer, CopiesThePaintRectangleOntoTheWindowDcAndValidates) {
-  StartGdiplusOnce();
+  StartGdiplus();
   PaintedWindow painted;
   ASSERT_NE(painted.window.get(), nullptr);
   const HWND hwnd = painted.window.get();

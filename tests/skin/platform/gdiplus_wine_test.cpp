@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/gdiplus_owners.h"
 #include "tests/skin/support/test_canvas.h"
 
 namespace {

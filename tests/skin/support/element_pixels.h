@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 
 // The straight (not premultiplied) ARGB of a pixel of a GDI+ bitmap.
 inline std::uint32_t BitmapPixel(GpBitmap* bitmap, int x, int y) {

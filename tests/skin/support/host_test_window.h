@@ -1,22 +1,13 @@
 #pragma once
-// Small fixtures for the host and surface tests: GDI+ started once, and a
-// real top-level window whose messages a test can watch.
+// Small fixtures for the host and surface tests: GDI+ started (once for
+// the process, runtime/gdiplus_startup.h), and a real top-level window
+// whose messages a test can watch.
 #include <windows.h>
 
 #include <functional>
 #include <utility>
 
-#include "skin/platform/gdiplus_flat.h"
-
-inline void StartGdiplusOnce() {
-  static ULONG_PTR token = [] {
-    ULONG_PTR t = 0;
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&t, &input, nullptr);
-    return t;
-  }();
-  (void)token;
-}
+#include "runtime/gdiplus_startup.h"
 
 // A popup window of its own class (no background brush, so nothing but the
 // test paints it). onMessage sees every message first; when it answers a

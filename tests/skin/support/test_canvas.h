@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/gdiplus_owners.h"
 
 // A premultiplied 32-bit bitmap drawing into memory the test reads.
 struct PargbCanvas {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/module/module_globals.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/fonts.h"
 #include "skin/text/text_conversion.h"
 
@@ -233,11 +233,11 @@ TEST(SystemFontEnvironment, ReadsTheMetricsInTheirShortLayout) {
 }
 
 TEST(CreateFontByName, AfterStartUpUnknownFamiliesGetTheDefaultFontsFamily) {
-  ASSERT_NE(DefaultFont, nullptr);
+  ASSERT_NE(DefaultFont(), nullptr);
   FontPtr font = CreateFontByName("Nowhere Sans Family", 18, 1);
   ASSERT_NE(font, nullptr);
   const FontFacts facts = FactsOf(font.get());
-  EXPECT_EQ(facts.family, FontFamilyName(DefaultFont.get()));
+  EXPECT_EQ(facts.family, FontFamilyName(DefaultFont()));
   EXPECT_EQ(facts.size, 18.0f);
   EXPECT_EQ(facts.style, 1);
 }

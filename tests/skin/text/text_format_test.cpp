@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/gdiplus_owners.h"
 #include "skin/text/text_format.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "skin/module/module_globals.h"
+#include "skin/platform/module_values.h"
 #include "skin/text/text_measure.h"
 #include "tests/skin/support/test_canvas.h"
 
@@ -8,11 +8,11 @@ namespace {
 
 TEST(MeasureText, MeasuresGbkTextsWithTheModuleFont) {
   PargbCanvas canvas(10, 10);
-  ASSERT_NE(DefaultFont, nullptr);
+  ASSERT_NE(DefaultFont(), nullptr);
   RectF one, two, lines;
-  ASSERT_TRUE(MeasureText(canvas.graphics.get(), "确认", DefaultFont.get(), nullptr, RectF{}, one));
-  ASSERT_TRUE(MeasureText(canvas.graphics.get(), "确认确认", DefaultFont.get(), nullptr, RectF{}, two));
-  ASSERT_TRUE(MeasureText(canvas.graphics.get(), "确认\r\n确认", DefaultFont.get(), nullptr, RectF{}, lines));
+  ASSERT_TRUE(MeasureText(canvas.graphics.get(), "确认", DefaultFont(), nullptr, RectF{}, one));
+  ASSERT_TRUE(MeasureText(canvas.graphics.get(), "确认确认", DefaultFont(), nullptr, RectF{}, two));
+  ASSERT_TRUE(MeasureText(canvas.graphics.get(), "确认\r\n确认", DefaultFont(), nullptr, RectF{}, lines));
   EXPECT_GT(one.width, 12.0f) << "two 12-pixel characters";
   EXPECT_GT(two.width, one.width * 1.5f);
   EXPECT_NEAR(lines.width, one.width, 1.0f);
@@ -20,7 +20,7 @@ TEST(MeasureText, MeasuresGbkTextsWithTheModuleFont) {
 
   // A layout width wraps the text into lines.
   RectF wrapped;
-  ASSERT_TRUE(MeasureText(canvas.graphics.get(), "确认确认", DefaultFont.get(), nullptr,
+  ASSERT_TRUE(MeasureText(canvas.graphics.get(), "确认确认", DefaultFont(), nullptr,
                           RectF{0, 0, one.width + 1, 0}, wrapped));
   EXPECT_GT(wrapped.height, one.height * 1.5f);
 

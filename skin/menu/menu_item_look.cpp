@@ -1,4 +1,4 @@
-#include "skin/elements/menu_item_look.h"
+#include "skin/menu/menu_item_look.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "skin/element/element_messages.h"
-#include "skin/elements/menu_item_element.h"
 #include "skin/host/ui_host.h"
-#include "skin/module/skin_pictures.h"
+#include "skin/menu/menu_item_element.h"
 #include "skin/paint/paint_context.h"
+#include "skin/platform/skin_pictures.h"
 #include "skin/popup/popup_window.h"
 #include "tests/skin/support/element_pixels.h"
 #include "tests/skin/support/element_test_host.h"

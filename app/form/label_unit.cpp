@@ -1,4 +1,4 @@
-#include "runtime/label_unit.h"
+#include "app/form/label_unit.h"
 
 #include "controls/control_kit.h"
 

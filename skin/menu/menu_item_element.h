@@ -18,8 +18,8 @@
 // timer handling of the item that opened it.
 #include <windows.h>
 
-#include "skin/elements/menu_item_look.h"
 #include "skin/elements/text_element.h"
+#include "skin/menu/menu_item_look.h"
 #include "skin/menu/menu_items.h"
 
 class MenuItemElement : public TextElement {

@@ -1,9 +1,12 @@
 #pragma once
-// The pictures compiled into the program for the skinned window module.
-// They live in the program's resources (resources/skin_pictures.rc, linked
-// into every program that uses the module).
+// The pictures compiled into the program for the skinned window module:
+// the caption sprite (read at start-up), the message box's strips and the
+// menu's check mark. They live in the program's resources
+// (resources/skin_pictures.rc, linked into every program that uses the
+// module).
 #include "resources/skin_picture_ids.h"
 #include "runtime/bytes.h"
+#include "runtime/resource_bytes.h"
 
 constexpr int kCaptionSpriteId = IDR_CAPTION_SPRITE;
 constexpr int kMsgBoxBackgroundStripId = IDR_MSGBOX_BACKGROUND_STRIP;
@@ -12,7 +15,7 @@ constexpr int kMenuCheckImageId = IDR_MENU_CHECK_IMAGE;
 
 // The bytes of the program's RCDATA resource with that number; empty when
 // there is none.
-Bytes SkinPictureBytes(int id);
+inline Bytes SkinPictureBytes(int id) { return ResourceBytes(id); }
 
 // The caption-button sprite: 729 x 20, a PNG without its 8-byte signature.
 inline Bytes CaptionSpriteBytes() { return SkinPictureBytes(kCaptionSpriteId); }

@@ -1,4 +1,4 @@
-#include "skin/paint/image_loading.h"
+#include "runtime/loaded_image.h"
 
 #include <cstring>
 
@@ -45,15 +45,4 @@ unsigned ImageHeight(GpImage* image) {
   UINT height = 0;
   if (image == nullptr || !GdipOk(GdipGetImageHeight(image, &height))) return 0;
   return height;
-}
-
-GpStatus DrawImageRectRect(GpGraphics* graphics, GpImage* image, const RectF& destination, RectF source,
-                           bool sourceGiven, GpImageAttributes* attributes) {
-  if (!sourceGiven) {
-    source.width = static_cast<float>(ImageWidth(image));
-    source.height = static_cast<float>(ImageHeight(image));
-  }
-  return GdipDrawImageRectRect(graphics, image, destination.x, destination.y, destination.width,
-                               destination.height, source.x, source.y, source.width, source.height,
-                               Gdiplus::UnitPixel, attributes, nullptr, nullptr);
 }

@@ -1,10 +1,12 @@
+// Pictures decoded from bytes in memory: every kind the program shows, the
+// PNG signature put back on request, nothing kept when decoding fails, and
+// the image released before its memory.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "skin/module/skin_pictures.h"
-#include "skin/paint/image_loading.h"
+#include "runtime/loaded_image.h"
 #include "tests/skin/support/test_canvas.h"
 
 namespace {
@@ -145,26 +147,6 @@ TEST(LoadedImage, MovingHandsTheImageOverAndOntoItselfKeepsIt) {
   ASSERT_TRUE(first) << "an image moved onto itself must not be disposed";
   EXPECT_EQ(first.memory(), handedOverMemory);
   EXPECT_EQ(ImageWidth(first.get()), 6u);
-}
-
-TEST(DrawImageRectRect, StretchesTheSourceOrTheWholeImage) {
-  // 16 x 8: red left half, blue right half.
-  LoadedImage image = LoadImageFromBytes(EncodedTestPicture(L"image/png", 16, 8));
-  ASSERT_TRUE(image);
-  struct Case { RectF source; bool sourceGiven; std::uint32_t left; std::uint32_t right; };
-  const Case cases[] = {
-      {RectF{0, 0, 8, 8}, true, 0xFFFF0000, 0xFFFF0000},   // the red half only
-      {RectF{8, 0, 8, 8}, true, 0xFF0000FF, 0xFF0000FF},   // the blue half only
-      {RectF{0, 0, 1, 1}, false, 0xFFFF0000, 0xFF0000FF},  // whole image
-  };
-  for (const Case& c : cases) {
-    PargbCanvas canvas(32, 16);
-    GdipGraphicsClear(canvas.graphics.get(), 0);
-    EXPECT_EQ(DrawImageRectRect(canvas.graphics.get(), image.get(), RectF{0, 0, 32, 16}, c.source, c.sourceGiven),
-              Gdiplus::Ok);
-    EXPECT_EQ(canvas.At(4, 8), c.left);
-    EXPECT_EQ(canvas.At(27, 8), c.right);
-  }
 }
 
 }  // namespace

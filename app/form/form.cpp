@@ -1,10 +1,10 @@
-#include "runtime/form.h"
+#include "app/form/form.h"
 
 #include <string>
 
+#include "app/form/label_unit.h"
 #include "controls/controls.h"
 #include "runtime/fatal_error.h"
-#include "runtime/label_unit.h"
 
 namespace {
 

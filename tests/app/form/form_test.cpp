@@ -1,16 +1,16 @@
 // The form loader and the loaded form's events, in this process: a small
 // form in the main window's shape, with pictures and music made in the test.
-#include "runtime/form.h"
+#include "app/form/form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/form/label_unit.h"
 #include "controls/check_box.h"
 #include "controls/push_button.h"
 #include "runtime/hotkey_service.h"
-#include "runtime/label_unit.h"
 #include "tests/runtime/message_pump.h"
 #include "tests/runtime/wav_fixture.h"
 

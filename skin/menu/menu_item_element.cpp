@@ -1,13 +1,13 @@
-#include "skin/elements/menu_item_element.h"
+#include "skin/menu/menu_item_element.h"
 
 #include <array>
 #include <utility>
 
 #include "skin/host/ui_host.h"
 #include "skin/menu/popup_menu.h"
-#include "skin/module/skin_pictures.h"
 #include "skin/paint/image_drawing.h"
 #include "skin/paint/painting.h"
+#include "skin/platform/skin_pictures.h"
 #include "skin/popup/popup_window.h"
 #include "skin/text/text.h"
 

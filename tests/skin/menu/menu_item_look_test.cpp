@@ -2,7 +2,7 @@
 // rectangle and the submenu arrow.
 #include <gtest/gtest.h>
 
-#include "skin/elements/menu_item_look.h"
+#include "skin/menu/menu_item_look.h"
 
 namespace {
 

@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-#include "skin/paint/surface.h"
-#include "skin/paint/surface_window_dc.h"
-#include "tests/skin/support/host_test_window.h"
+#include "runtime/dib_surface.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ TEST(DibSurface, IsA32BitBottomUpDibSelectedIntoItsOwnDc) {
   const struct { int width, height; } sizes[] = {{1, 1}, {7, 3}, {320, 150}};
   for (const auto& size : sizes) {
     DibSurface surface;
-    CreateDibSurface(surface, nullptr, size.width, size.height);
+    surface.Create(nullptr, size.width, size.height);
     ASSERT_NE(surface.dc(), nullptr);
     ASSERT_NE(surface.dib(), nullptr);
     EXPECT_EQ(GetObjectType(surface.dc()), static_cast<DWORD>(OBJ_MEMDC));
@@ -46,24 +44,24 @@ TEST(DibSurface, IsA32BitBottomUpDibSelectedIntoItsOwnDc) {
 
 TEST(DibSurface, ReplacingOrReleasingLeavesNoOldHandle) {
   DibSurface surface;
-  CreateDibSurface(surface, nullptr, 40, 30);
+  surface.Create(nullptr, 40, 30);
   const SurfaceHandles first = HandlesOf(surface);
 
-  CreateDibSurface(surface, nullptr, 60, 20);
+  surface.Create(nullptr, 60, 20);
   const SurfaceHandles second = HandlesOf(surface);
   ExpectGone(first);
   EXPECT_EQ(GetObjectType(second.dc), static_cast<DWORD>(OBJ_MEMDC));
   EXPECT_EQ(GetObjectType(second.dib), static_cast<DWORD>(OBJ_BITMAP));
   EXPECT_EQ(surface.width(), 60);
 
-  ReleaseDibSurface(surface);
+  surface.Release();
   ExpectGone(second);
   EXPECT_EQ(surface.dc(), nullptr);
   EXPECT_EQ(surface.dib(), nullptr);
   EXPECT_EQ(surface.bits(), nullptr);
   EXPECT_EQ(surface.Pixel(0, 0), 0u);
 
-  ReleaseDibSurface(surface);  // releasing an empty surface does nothing
+  surface.Release();  // releasing an empty surface does nothing
   EXPECT_EQ(surface.dc(), nullptr);
 }
 
@@ -130,21 +128,6 @@ TEST(DibSurface, PixelCountsRowsFromTheTopAndReadsTheBitsDirectly) {
   }
   // What GDI reads back agrees with the bits (colour only; GetPixel has no alpha).
   EXPECT_EQ(GetPixel(surface.dc(), 4, 1), RGB(0x40, 0x20, 0x10));
-}
-
-TEST(WindowDC, IsGivenBackToTheSystemNotDeleted) {
-  HostTestWindow window(WS_POPUP, 0, 0, 0, 50, 40);
-  ASSERT_NE(window.get(), nullptr);
-  WindowDC dc(window.get());
-  const HDC held = dc.get();
-  ASSERT_NE(held, nullptr);
-  EXPECT_EQ(dc.window(), window.get());
-
-  EXPECT_EQ(dc.Release(), 1);
-  EXPECT_EQ(dc.get(), nullptr);
-  // A common DC returns to the system's cache; DeleteDC would have destroyed it.
-  EXPECT_EQ(GetObjectType(held), static_cast<DWORD>(OBJ_DC));
-  EXPECT_EQ(dc.Release(), 0);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/form/form_description.h"
 #include "controls/control_kit.h"
 #include "controls/control_window.h"
-#include "runtime/form_description.h"
 #include "runtime/music_player.h"
 #include "runtime/owned_window.h"
 #include "runtime/program.h"

@@ -1,13 +1,15 @@
 #pragma once
-// Off-screen surfaces of a hosted window: a 32-bit DIB section selected into
-// a memory DC of its own. The host keeps three (back buffer, background
-// cache, fade-in surface) and the animations make a temporary one; each is
-// replaced, never resized.
+// An off-screen surface: a 32-bit DIB section selected into a memory DC of
+// its own, where a window's picture is made before it goes to the screen in
+// one piece. A skinned window's host keeps three (back buffer, background
+// cache, fade-in surface) and its animations make a temporary one; each
+// control paints through one on every WM_PAINT. A surface is replaced,
+// never resized. Windows only.
 #include <windows.h>
 
 #include <cstdint>
 
-#include "skin/platform/gdiplus_handles.h"
+#include "runtime/gdi_owners.h"
 
 class DibSurface {
  public:
@@ -49,9 +51,3 @@ class DibSurface {
   int width_ = 0;
   int height_ = 0;
 };
-
-// The host's names for the two operations above.
-inline void CreateDibSurface(DibSurface& surface, HDC referenceDC, int width, int height) {
-  surface.Create(referenceDC, width, height);
-}
-inline void ReleaseDibSurface(DibSurface& surface) { surface.Release(); }

@@ -1,4 +1,4 @@
-#include "skin/paint/surface.h"
+#include "runtime/dib_surface.h"
 
 #include <utility>
 

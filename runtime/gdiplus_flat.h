@@ -1,7 +1,8 @@
 #pragma once
-// The GDI+ flat API as this module uses it: plain C functions on opaque
+// The GDI+ flat API as this program uses it: plain C functions on opaque
 // handles, reachable without a namespace prefix. The C++ wrapper classes of
-// <gdiplus.h> are not used anywhere in the module.
+// <gdiplus.h> are not used anywhere (the skinned window module, the
+// controls and their tests all draw through these functions). Windows only.
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>

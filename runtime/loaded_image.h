@@ -1,11 +1,11 @@
 #pragma once
-// Pictures decoded by GDI+ from bytes held in memory. GDI+ reads an image's
-// encoded bytes lazily, so the global memory block holding them lives as
-// long as the image: LoadedImage keeps the two together and releases the
-// image before its memory.
+// Pictures decoded by GDI+ from bytes held in memory, for the skinned
+// window module and the controls alike. GDI+ reads an image's encoded bytes
+// lazily (the frames of a GIF, for one), so the global memory block holding
+// them lives as long as the image: LoadedImage keeps the two together and
+// releases the image before its memory. Windows only.
 #include "runtime/bytes.h"
-#include "skin/platform/gdiplus_handles.h"
-#include "skin/platform/rect_f.h"
+#include "runtime/gdiplus_owners.h"
 
 class LoadedImage {
  public:
@@ -48,9 +48,3 @@ void DisposeImage(LoadedImage& image);
 // The image's size in pixels; 0 for a null image.
 unsigned ImageWidth(GpImage* image);
 unsigned ImageHeight(GpImage* image);
-
-// Draws the source rectangle of image stretched over the destination, in
-// pixels. Without sourceGiven the whole image is the source (the source's
-// x and y are kept).
-GpStatus DrawImageRectRect(GpGraphics* graphics, GpImage* image, const RectF& destination, RectF source,
-                           bool sourceGiven = true, GpImageAttributes* attributes = nullptr);

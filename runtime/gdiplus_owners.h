@@ -1,16 +1,20 @@
 #pragma once
 // Owners for GDI+ flat-API handles and for the Windows handles that travel
-// with them. Each pointer type deletes its object with the matching GDI+
-// call; reset() or leaving scope releases it. Take the raw handle with
-// get() to pass it to GDI+, and use Adopt(...) to wrap a handle GDI+ wrote
-// into an out-parameter:
+// with them (global memory, COM interfaces): the one set of names the
+// skinned window module, the controls and the tests use. Each pointer type
+// deletes its object with the matching call; reset() or leaving scope
+// releases it. Take the raw handle with get() to pass it to GDI+, and wrap
+// a handle GDI+ wrote into an out-parameter:
 //
 //   GpFont* raw = nullptr;
 //   GdipCreateFont(family, 12, 0, Gdiplus::UnitPixel, &raw);
 //   FontPtr font(raw);
+//
+// GDI's own handles (DCs, bitmaps, regions) have theirs in gdi_owners.h.
+// Windows only.
 #include <memory>
 
-#include "skin/platform/gdiplus_flat.h"
+#include "runtime/gdiplus_flat.h"
 
 struct GdipFontDeleter { void operator()(GpFont* p) const { GdipDeleteFont(p); } };
 struct GdipFontFamilyDeleter { void operator()(GpFontFamily* p) const { GdipDeleteFontFamily(p); } };
@@ -57,18 +61,3 @@ struct ComReleaser {
 };
 template <typename T>
 using ComPtr = std::unique_ptr<T, ComReleaser>;
-
-// GDI objects (bitmaps, regions, fonts, brushes) deleted with DeleteObject,
-// and memory device contexts deleted with DeleteDC.
-template <typename H>
-struct GdiObjectDeleter {
-  using pointer = H;
-  void operator()(H h) const { DeleteObject(h); }
-};
-struct MemoryDcDeleter {
-  using pointer = HDC;
-  void operator()(HDC dc) const { DeleteDC(dc); }
-};
-using GdiBitmapPtr = std::unique_ptr<void, GdiObjectDeleter<HBITMAP>>;
-using GdiRegionPtr = std::unique_ptr<void, GdiObjectDeleter<HRGN>>;
-using MemoryDcPtr = std::unique_ptr<void, MemoryDcDeleter>;

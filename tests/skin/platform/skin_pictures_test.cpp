@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "skin/module/skin_pictures.h"
-#include "skin/paint/image_loading.h"
+#include "runtime/loaded_image.h"
+#include "skin/platform/skin_pictures.h"
 #include "tests/skin/support/test_canvas.h"
 
 namespace {
