@@ -9,6 +9,7 @@
 #include "runtime/message_loop.h"
 #include "runtime/program.h"
 #include "runtime/system_message_box.h"
+#include "runtime/system_shell.h"
 #include "runtime/window_opacity.h"
 #include "skin/msgbox/ui_msgbox.h"
 
@@ -72,7 +73,7 @@ bool MainWindow::AskYesNo(const std::string& text, const std::string& caption) {
   return ShowSystemMessageBox(text, caption, MB_YESNO) == IDYES;
 }
 
-void MainWindow::OpenAddress(const std::string& address) { ::OpenAddress(address); }
+void MainWindow::OpenAddress(const std::string& address) { ::OpenAddress(address, SystemShellExecute); }
 
 void MainWindow::SetWindowOpacity(WindowHandle window, int alpha) { ::SetWindowOpacity(Hwnd(window), alpha); }
 

@@ -1,14 +1,17 @@
 // The main window's handlers against a platform that records every call in
 // order: the boxes, the hot key's registration after the description box,
-// the music writes, and the closing question, fade and end.
+// the music writes, and the closing question, the feedback page through the
+// address opener, the fade and the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/main_window_handlers.h"
 #include "app/main_window_texts.h"
+#include "runtime/address_opener.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ class RecordingPlatform final : public MainWindowPlatform {
   std::vector<std::string> calls;
   int hotkeyResult = 33001;
   bool answerYes = false;
+  // Where the feedback page goes; by default the call is recorded as is.
+  std::function<void(const std::string&)> openAddress;
 
   WindowHandle MainWindowHandle() override { return kMainWindow; }
   WindowHandle UnitHandle(const std::string& unit) override { return unit == kHotkeyLabel ? kLabel : 0; }
@@ -40,7 +45,13 @@ class RecordingPlatform final : public MainWindowPlatform {
     calls.push_back("ask " + TextName(text) + " " + TextName(caption));
     return answerYes;
   }
-  void OpenAddress(const std::string& address) override { calls.push_back("open " + address); }
+  void OpenAddress(const std::string& address) override {
+    if (openAddress) {
+      openAddress(address);
+    } else {
+      calls.push_back("open " + address);
+    }
+  }
   void SetWindowOpacity(WindowHandle window, int alpha) override {
     calls.push_back("opacity " + Name(window) + " " + std::to_string(alpha));
   }
@@ -103,6 +114,20 @@ TEST(OnMusicOffBoxClick, EveryClickSilencesTheMusicAndNoneTurnsItBackOn) {
   EXPECT_EQ(std::vector<std::string>({"music mode 2", "music mode 2"}), platform.calls);
 }
 
+// The calls of one whole closing sequence: the question, the feedback page
+// on Yes (as `opening` records it), 255 fade steps, the end.
+std::vector<std::string> ClosingSequence(const std::vector<std::string>& opening) {
+  std::vector<std::string> calls = {"ask [question] [caption]"};
+  calls.insert(calls.end(), opening.begin(), opening.end());
+  for (int alpha = 254; alpha >= 0; --alpha) {
+    calls.push_back("opacity main " + std::to_string(alpha));
+    calls.push_back("sleep 2");
+    calls.push_back("events");
+  }
+  calls.push_back("end 0");
+  return calls;
+}
+
 TEST(OnMainWindowCanClose, AsksThenFadesIn255StepsFrom254To0ThenEndsWithZero) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Yes" : "No");
@@ -110,17 +135,30 @@ TEST(OnMainWindowCanClose, AsksThenFadesIn255StepsFrom254To0ThenEndsWithZero) {
     platform.answerYes = yes;
     OnMainWindowCanClose(platform);
 
-    std::vector<std::string> expected = {"ask [question] [caption]"};
-    if (yes) expected.push_back(std::string("open ") + kFeedbackPage);
-    for (int alpha = 254; alpha >= 0; --alpha) {
-      expected.push_back("opacity main " + std::to_string(alpha));
-      expected.push_back("sleep 2");
-      expected.push_back("events");
-    }
-    expected.push_back("end 0");
-    EXPECT_EQ(expected, platform.calls);
+    std::vector<std::string> opening;
+    if (yes) opening.push_back(std::string("open ") + kFeedbackPage);
+    EXPECT_EQ(ClosingSequence(opening), platform.calls);
     EXPECT_EQ(255, std::count_if(platform.calls.begin(), platform.calls.end(),
                                  [](const std::string& call) { return call.rfind("opacity ", 0) == 0; }));
+  }
+}
+
+// Yes opens the feedback page through the address opener: the shell is
+// asked to apply the verb "open" to the page's address. A shell that fails
+// changes nothing that follows: the fade and the end come as after No.
+TEST(OnMainWindowCanClose, YesAsksTheShellToOpenTheFeedbackPageAndAFailingShellStillLeadsToTheEnd) {
+  for (const bool shellSucceeds : {true, false}) {
+    SCOPED_TRACE(shellSucceeds ? "the shell opens it" : "the shell fails");
+    RecordingPlatform platform;
+    platform.answerYes = true;
+    platform.openAddress = [&](const std::string& address) {
+      OpenAddress(address, [&](const std::string& verb, const std::string& opened) {
+        platform.calls.push_back("shell " + verb + " " + opened);
+        return shellSucceeds;
+      });
+    };
+    OnMainWindowCanClose(platform);
+    EXPECT_EQ(ClosingSequence({std::string("shell open ") + kFeedbackPage}), platform.calls);
   }
 }
 
