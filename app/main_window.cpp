@@ -28,8 +28,10 @@ FormEvents MainWindow::Events() {
   FormEvents events;
   events.created = [this] { OnMainWindowCreated(*this, automation_); };
   // The handler ends the program; were it ever to return, the window stays.
+  // A close request during the closing sequence returns at once: the window
+  // stays, and the sequence already under way ends the program.
   events.mayClose = [this] {
-    OnMainWindowCanClose(*this);
+    OnMainWindowCanClose(*this, closing_);
     return false;
   };
   events.clicked[kHelpButton] = [this] { OnHelpButtonClick(*this); };
