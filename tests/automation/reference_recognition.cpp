@@ -1,6 +1,7 @@
 #include "tests/automation/reference_recognition.h"
 
 #include <utility>
+#include <vector>
 
 #include "automation/tile_recognition.h"
 #include "runtime/bitmap_image.h"
@@ -8,7 +9,7 @@
 
 namespace reference {
 
-Bytes TileImage(BoardAutomation& automation, int column, int row) {
+Bytes TileImage(const BoardAutomation& automation, int column, int row) {
   BitmapImage tile = BitmapConstruct();
   BitmapCreate(tile, kTileWidth, kTileHeight, BitmapDepth(automation.ScreenBitmap));
 
@@ -21,10 +22,6 @@ Bytes TileImage(BoardAutomation& automation, int column, int row) {
   }
   Bytes image = BitmapData(tile);
   BitmapDestroy(tile);
-
-  if (automation.EmptyTileImage.empty() && CompressData(image).size() < kEmptyCellCompressedLimit) {
-    automation.EmptyTileImage = image;
-  }
   return image;
 }
 
@@ -61,17 +58,28 @@ void RecogniseBoard(BoardAutomation& automation) {
     }
     return;
   }
-  for (int row = 1; row <= BoardModel::kRows; ++row) {
-    for (int column = 1; column <= BoardModel::kColumns; ++column) {
-      const int cellNumber = BoardModel::CellNumber(column, row);
-      Bytes image = reference::TileImage(automation, column, row);
-      if (BytesEqual(image, automation.EmptyTileImage)) {
-        BoardCell& cell = automation.Board.Cell(cellNumber);
-        cell.typeId = 0;
-        cell.tileImage = std::move(image);
-      } else {
-        reference::AssignTileType(automation, cellNumber, std::move(image));
-      }
+  // Every cell's image, by cell number (index 0 unused).
+  std::vector<Bytes> images(BoardModel::kCells + 1);
+  for (int row = 1; row <= BoardModel::kRows; ++row)
+    for (int column = 1; column <= BoardModel::kColumns; ++column)
+      images[BoardModel::CellNumber(column, row)] = reference::TileImage(automation, column, row);
+
+  // This capture's reference first, the last capture's when none qualifies.
+  for (int cellNumber = 1; cellNumber <= BoardModel::kCells; ++cellNumber) {
+    if (CompressData(images[cellNumber]).size() < kEmptyCellCompressedLimit) {
+      automation.EmptyTileImage = images[cellNumber];
+      break;
+    }
+  }
+
+  for (int cellNumber = 1; cellNumber <= BoardModel::kCells; ++cellNumber) {
+    Bytes& image = images[cellNumber];
+    if (image == automation.EmptyTileImage) {
+      BoardCell& cell = automation.Board.Cell(cellNumber);
+      cell.typeId = 0;
+      cell.tileImage = std::move(image);
+    } else {
+      reference::AssignTileType(automation, cellNumber, std::move(image));
     }
   }
 }
