@@ -1,5 +1,7 @@
 #include "tests/automation/reference_recognition.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -25,19 +27,26 @@ Bytes TileImage(const BoardAutomation& automation, int column, int row) {
   return image;
 }
 
+// The rule: cell 1 opens a new type. Any later cell takes the type of the
+// lowest-numbered earlier cell whose image has the same length and the
+// same bytes, or else opens a new type. Either way the cell keeps a copy
+// of its image.
 void AssignTileType(BoardAutomation& automation, int cellNumber, Bytes image) {
-  BoardModel& board = automation.Board;
-  BoardCell& cell = board.Cell(cellNumber);
+  const BoardModel& board = automation.Board;
+  std::vector<int> earlierCells(static_cast<std::size_t>(cellNumber - 1));
+  std::iota(earlierCells.begin(), earlierCells.end(), 1);
+  const auto sameBytes = std::find_if(earlierCells.begin(), earlierCells.end(),
+                                      [&](int earlier) { return board.Cell(earlier).tileImage == image; });
 
-  bool matched = false;
-  for (int earlier = 1; earlier < cellNumber && !matched; ++earlier) {
-    const BoardCell& other = board.Cell(earlier);
-    if (BytesEqual(other.tileImage, image)) {
-      cell.typeId = other.typeId;
-      matched = true;
-    }
+  std::int32_t typeId = 0;
+  if (cellNumber == 1 || sameBytes == earlierCells.end()) {
+    automation.TileTypeCount += 1;
+    typeId = automation.TileTypeCount;
+  } else {
+    typeId = board.Cell(*sameBytes).typeId;
   }
-  if (!matched) cell.typeId = ++automation.TileTypeCount;
+  BoardCell& cell = automation.Board.Cell(cellNumber);
+  cell.typeId = typeId;
   cell.tileImage = std::move(image);
 }
 
