@@ -320,4 +320,33 @@ TEST(RecognitionAgainstReference, TileImageAgreesCellByCell) {
   }
 }
 
+// AssignTileType alone, against the rule written out: cells given their
+// images in increasing order with gaps (earlier cells keep what an earlier
+// capture left), images from a small pool so that many repeat, some of them
+// one byte apart or of another length.
+TEST(RecognitionAgainstReference, AssignTileTypeAgrees) {
+  Random random(7);
+  std::vector<Bytes> pool;
+  for (std::uint8_t fill = 1; fill <= 4; ++fill) pool.push_back(Bytes(2454, fill));
+  pool.push_back(pool[0]);
+  pool.back()[1000] = 9;
+  pool.push_back(Bytes(2453, 1));
+  for (int board = 0; board < 40; ++board) {
+    auto fast = std::make_unique<BoardAutomation>();
+    auto slow = std::make_unique<BoardAutomation>();
+    for (int k = 1; k <= BoardModel::kCells; ++k) {
+      const Bytes left = pool[static_cast<std::size_t>(Uniform(random, 0, static_cast<int>(pool.size()) - 1))];
+      fast->Board.Cell(k) = slow->Board.Cell(k) = BoardCell{Uniform(random, 0, 3), left};
+    }
+    for (int k = Uniform(random, 1, 3); k <= BoardModel::kCells; k += Uniform(random, 1, 3)) {
+      const Bytes& image = pool[static_cast<std::size_t>(Uniform(random, 0, static_cast<int>(pool.size()) - 1))];
+      AssignTileType(*fast, k, image);
+      reference::AssignTileType(*slow, k, image);
+      ASSERT_EQ(slow->TileTypeCount, fast->TileTypeCount) << "board " << board << ", cell " << k;
+      ASSERT_EQ(slow->Board.Cell(k).typeId, fast->Board.Cell(k).typeId) << "board " << board << ", cell " << k;
+      ASSERT_TRUE(BytesEqual(slow->Board.Cell(k).tileImage, fast->Board.Cell(k).tileImage));
+    }
+  }
+}
+
 }  // namespace
