@@ -166,6 +166,11 @@ TEST(MainWindow, TheMusicBoxSilencesTheMusicForGoodWhicheverWayItIsTicked) {
 // a line across the box (it did at row 103, through the instructions'
 // fourth line).
 TEST(MainWindow, TheInstructionsBoxIsFrostedOnEveryRow) {
+  // An earlier test's main window, destroyed, left the quit its loop would
+  // end on; the instructions box's own loop must not take it for its end.
+  MSG leftOver;
+  while (PeekMessageA(&leftOver, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
   BoardAutomation automation;
   MainWindow window(automation);
   BoxCloser description(ToolDescriptionTitle(), nullptr);
