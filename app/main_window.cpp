@@ -9,6 +9,7 @@
 #include "runtime/message_loop.h"
 #include "runtime/program.h"
 #include "runtime/system_message_box.h"
+#include "runtime/system_shell.h"
 #include "runtime/window_opacity.h"
 #include "skin/msgbox/ui_msgbox.h"
 
@@ -27,8 +28,10 @@ FormEvents MainWindow::Events() {
   FormEvents events;
   events.created = [this] { OnMainWindowCreated(*this, automation_); };
   // The handler ends the program; were it ever to return, the window stays.
+  // A close request during the closing sequence returns at once: the window
+  // stays, and the sequence already under way ends the program.
   events.mayClose = [this] {
-    OnMainWindowCanClose(*this);
+    OnMainWindowCanClose(*this, closing_);
     return false;
   };
   events.clicked[kHelpButton] = [this] { OnHelpButtonClick(*this); };
@@ -72,7 +75,7 @@ bool MainWindow::AskYesNo(const std::string& text, const std::string& caption) {
   return ShowSystemMessageBox(text, caption, MB_YESNO) == IDYES;
 }
 
-void MainWindow::OpenAddress(const std::string& address) { ::OpenAddress(address); }
+void MainWindow::OpenAddress(const std::string& address) { ::OpenAddress(address, SystemShellExecute); }
 
 void MainWindow::SetWindowOpacity(WindowHandle window, int alpha) { ::SetWindowOpacity(Hwnd(window), alpha); }
 

@@ -44,5 +44,6 @@ class MainWindow final : public MainWindowPlatform {
   BoardAutomation& automation_;
   DesktopGameWindow desktop_;
   PostedClicks clicks_;
+  MainWindowClosing closing_;
   Form form_;
 };

@@ -18,7 +18,9 @@ void OnHelpButtonClick(MainWindowPlatform& platform) {
 
 void OnMusicOffBoxClick(MainWindowPlatform& platform) { platform.SetMusicMode(kMusicSilent); }
 
-void OnMainWindowCanClose(MainWindowPlatform& platform) {
+void OnMainWindowCanClose(MainWindowPlatform& platform, MainWindowClosing& closing) {
+  if (closing.begun) return;
+  closing.begun = true;
   if (platform.AskYesNo(kClosingQuestion, kClosingCaption)) platform.OpenAddress(kFeedbackPage);
   const WindowHandle window = platform.MainWindowHandle();
   for (int step = 1; step <= kFadeSteps; ++step) {

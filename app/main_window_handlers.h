@@ -67,6 +67,14 @@ void OnHelpButtonClick(MainWindowPlatform& platform);
 // The music check box: music off for good, whatever the box shows.
 void OnMusicOffBoxClick(MainWindowPlatform& platform);
 
+// Whether the closing sequence has begun. The fade lets pending events run,
+// and among them may be another close request (a second click on the close
+// button, the session ending): that one must not ask, fade and end again.
+struct MainWindowClosing {
+  bool begun = false;
+};
+
 // May-close: the closing question (Yes opens the feedback page), the fade,
-// then the end of the program with exit code 0 whatever the answer.
-void OnMainWindowCanClose(MainWindowPlatform& platform);
+// then the end of the program with exit code 0 whatever the answer. Once
+// closing has begun, a further close request does nothing.
+void OnMainWindowCanClose(MainWindowPlatform& platform, MainWindowClosing& closing);

@@ -30,7 +30,7 @@
 // Who owns what: the program holds its one BoardAutomation for the whole
 // run (app/program_globals.h) and hands it to every handler; tests make
 // fresh ones. The hot key's feedback writes GameWindow, ScreenBitmap, the
-// board, TileTypeCount and (once in the program's life) EmptyTileImage; the
+// board, TileTypeCount and (at each capture that offers one) EmptyTileImage; the
 // pair steps mark cells empty and keep their pair index; the program's
 // created handler writes HotkeyId. Nothing here keeps state of its own
 // beyond that object.

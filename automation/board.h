@@ -16,7 +16,7 @@ struct BoardAutomation {
   BitmapImage ScreenBitmap;        // the last snapshot of the game window
   std::int32_t TileTypeCount = 0;  // highest type id of the current recognition
   BoardModel Board;
-  Bytes EmptyTileImage;            // empty-cell reference; set once per run
+  Bytes EmptyTileImage;            // empty-cell reference; chosen anew by each capture
 
   // Not a global of the subsystem: what the pair finder derived from Board
   // at its last step, checked against Board before it is used again.

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "automation/compressed_size_probe.h"
@@ -77,13 +76,6 @@ void CutTile(const BitmapImage& snapshot, int column, int row, Bytes& image) {
     image = TileThroughPixels(snapshot, column, row);
 }
 
-// The empty-cell reference is set by the first image of the run that
-// compresses below the limit; once set, nothing is compressed any more.
-void OfferAsReference(BoardAutomation& automation, CompressedSizeProbe& probe, const Bytes& image) {
-  if (automation.EmptyTileImage.empty() && probe.Below(image, kEmptyCellCompressedLimit))
-    automation.EmptyTileImage = image;
-}
-
 // The tile types of one recognition: for every distinct image so far the
 // first cell that showed it. All earlier cells with an image equal to a new
 // one share its type, so finding one of them gives the type id the
@@ -140,13 +132,9 @@ bool BytesEqual(const Bytes& a, const Bytes& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-Bytes TileImage(BoardAutomation& automation, int column, int row) {
+Bytes TileImage(const BoardAutomation& automation, int column, int row) {
   Bytes image;
   CutTile(automation.ScreenBitmap, column, row, image);
-  if (automation.EmptyTileImage.empty()) {
-    CompressedSizeProbe probe;
-    OfferAsReference(automation, probe, image);
-  }
   return image;
 }
 
@@ -169,6 +157,12 @@ void AssignTileType(BoardAutomation& automation, int cellNumber, Bytes image) {
 // Each cell's image is cut straight into the cell's own buffer (the old
 // image is not needed: only earlier cells are compared with), classified
 // against the reference and the types seen so far, and kept there.
+//
+// Cells are classified as they are cut, before this capture's reference is
+// known: the cells before it are compared with the last capture's. That
+// decides nothing, since no cell before it can equal either reference: an
+// image equal to one would compress below the limit as that reference did,
+// and would have been chosen itself. Once chosen, nothing is compressed.
 void RecogniseBoard(BoardAutomation& automation) {
   BoardModel& board = automation.Board;
   if (!ShowsWholeBoard(automation.ScreenBitmap)) {
@@ -179,15 +173,16 @@ void RecogniseBoard(BoardAutomation& automation) {
     }
     return;
   }
-  std::optional<CompressedSizeProbe> probe;  // made only while the reference is unset
+  CompressedSizeProbe probe;
+  bool referenceChosen = false;
   TypesSeen types(board);
   for (int row = 1; row <= BoardModel::kRows; ++row) {
     for (int column = 1; column <= BoardModel::kColumns; ++column) {
       BoardCell& cell = board.At(column, row);
       CutTile(automation.ScreenBitmap, column, row, cell.tileImage);
-      if (automation.EmptyTileImage.empty()) {
-        if (!probe) probe.emplace();
-        OfferAsReference(automation, *probe, cell.tileImage);
+      if (!referenceChosen && probe.Below(cell.tileImage, kEmptyCellCompressedLimit)) {
+        automation.EmptyTileImage = cell.tileImage;
+        referenceChosen = true;
       }
       if (BytesEqual(cell.tileImage, automation.EmptyTileImage)) {
         cell.typeId = 0;

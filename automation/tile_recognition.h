@@ -22,7 +22,7 @@ constexpr int kBoardRight = kFirstCellX + (BoardModel::kColumns - 1) * kCellPitc
 constexpr int kBoardBottom = kFirstCellY + (BoardModel::kRows - 1) * kCellPitchY + kTileHeight;  // 565
 
 // A uniform cell compresses to about 64 bytes, a tile picture to hundreds:
-// the first cell image of the run below this size becomes the reference.
+// the first cell image of a capture below this size becomes the reference.
 constexpr std::size_t kEmptyCellCompressedLimit = 80;
 
 // Same length and same bytes; two empty sequences are equal.
@@ -30,15 +30,20 @@ bool BytesEqual(const Bytes& a, const Bytes& b);
 
 // The BMP file bytes of cell (column, row) cut from ScreenBitmap (pixels
 // outside the snapshot read as colour 0); empty when ScreenBitmap holds no
-// image. Sets EmptyTileImage when it is still unset and this image
-// compresses below kEmptyCellCompressedLimit.
-Bytes TileImage(BoardAutomation& automation, int column, int row);
+// image. The reference is RecogniseBoard's business: one image alone does
+// not tell whether it is the first of its capture below the limit.
+Bytes TileImage(const BoardAutomation& automation, int column, int row);
 
 // Gives the non-empty cell its type id, that of the first earlier cell with
 // a byte-equal image or else a new one, and stores the image in the cell.
 void AssignTileType(BoardAutomation& automation, int cellNumber, Bytes image);
 
 // Rewrites all 209 cells from ScreenBitmap, in increasing cell number.
+// The empty-cell reference is chosen anew by every capture: the first cell
+// image of this snapshot, in increasing cell number, that compresses below
+// kEmptyCellCompressedLimit. A snapshot without such a cell (a full board)
+// keeps the last reference. So a capture spoiled by something over the
+// board (a two-tone cell taken for empty) spoils that capture alone.
 // When ScreenBitmap does not show the whole board (no snapshot: no game
 // window or a handle that is no longer a window; or one smaller than
 // kBoardRight x kBoardBottom, such as a minimised window) every cell is empty

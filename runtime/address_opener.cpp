@@ -1,9 +1,7 @@
 #include "runtime/address_opener.h"
 
-#include <windows.h>
-#include <shellapi.h>
-
-void OpenAddress(const std::string& address) {
-  if (address.empty()) return;
-  ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+void OpenAddress(const std::string& address, const ShellExecuteRoutine& shell) {
+  if (address.empty() || !shell) return;
+  // What the shell answers changes nothing: the opener reports nothing.
+  shell(kOpenVerb, address);
 }

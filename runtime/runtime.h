@@ -16,6 +16,8 @@
 //   and the one operation the clearing run needs of its timer.
 // - release_routine.h: the release routine that runs once at the end.
 // - fatal_error.h: the run-time error box and the end with -1.
+// - address_opener.h: an address opened with the "open" verb of a shell
+//   handed in.
 //
 // Windows:
 // - program.h: the program shell (start, EndProgram, the release routine,
@@ -30,9 +32,10 @@
 // - hotkey_service.h: global hot keys and their feedback to a target;
 //   feedback_window.h: a bare receiver of that feedback.
 // - music_player.h: the background music on a thread of its own.
-// - window_snapshot.h, window_opacity.h, address_opener.h,
+// - window_snapshot.h, window_opacity.h, system_shell.h,
 //   system_message_box.h, resource_bytes.h: a window's pixels, its opacity,
-//   the default browser, the plain message box, compiled-in resources.
+//   the system's shell (the default browser), the plain message box,
+//   compiled-in resources.
 // - The graphics every window of ours draws with, one set for the skinned
 //   window module, the controls and the snapshots: gdiplus_flat.h (the GDI+
 //   flat API), gdiplus_owners.h and gdi_owners.h (owners of GDI+ and GDI
@@ -70,6 +73,7 @@
 #include "runtime/release_routine.h"
 #include "runtime/resource_bytes.h"
 #include "runtime/system_message_box.h"
+#include "runtime/system_shell.h"
 #include "runtime/timer_period.h"
 #include "runtime/timer_unit.h"
 #include "runtime/wav_sound.h"

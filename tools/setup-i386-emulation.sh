@@ -11,13 +11,17 @@
 #
 # The package is downloaded, not installed: apt works on a sources list,
 # package lists and cache of its own in a temporary folder, and the machine's
-# apt sources and package database stay as they were.
+# apt sources and package database stay as they were. It comes from the
+# Debian mirror the machine's apt already uses (its sources list), or from
+# the one DEBIAN_MIRROR names.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tools/i386-programs.sh
 source "$here/i386-programs.sh"
+# shellcheck source=tools/debian-mirror.sh
+source "$here/debian-mirror.sh"
 
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+mirror=${DEBIAN_MIRROR:-}
 suite=trixie
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 # i386 ELF executables (ET_EXEC and ET_DYN, any OS/ABI byte).
@@ -33,9 +37,20 @@ fail() {
   exit 1
 }
 
+# The mirror to download from: DEBIAN_MIRROR, else the one this machine's
+# apt sources name for its Debian release.
+choose_mirror() {
+  [ -n "$mirror" ] && return
+  mirror=$(debian_mirror_from_apt_sources /etc/apt) ||
+    fail "found no Debian mirror in this machine's apt sources (/etc/apt/sources.list, /etc/apt/sources.list.d/*.list and *.sources)" \
+      "Set DEBIAN_MIRROR to the address of a Debian mirror this machine reaches, then run this again."
+  say "using the Debian mirror of this machine's apt sources: $mirror"
+}
+
 # Downloads Debian 13's qemu-user and keeps its static qemu-i386 at the
 # fixed path.
 fetch_emulator() {
+  choose_mirror
   local work
   work=$(mktemp -d)
   # shellcheck disable=SC2064  # expand now: the trap outlives this function

@@ -32,9 +32,12 @@ export HOME="$build_dir/wine-home"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tools/wine-prefix-stamp.sh
+source "$here/wine-prefix-stamp.sh"
+# Prepared once, and again when the preparation has changed since.
 (
   flock 9
-  [ -f "$WINEPREFIX/.prepared" ] || "$here/wine-prepare-prefix.sh"
+  [ "$(cat "$WINEPREFIX/.prepared" 2>/dev/null)" = "$(wine_prefix_stamp)" ] || "$here/wine-prepare-prefix.sh"
 ) 9>"$build_dir/.wineprefix.lock"
 
 exec wine "$@" 2> >(grep -v -E '^(ALSA lib|Could not find Wine Gecko|.*fixme:|.*err:)' >&2)

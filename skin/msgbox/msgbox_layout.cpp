@@ -1,5 +1,8 @@
 #include "skin/msgbox/msgbox_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float kBoxWidth = 320;
@@ -19,6 +22,17 @@ constexpr float kShortTextDrop = 4;
 constexpr double kEpsilon = 1e-7;
 
 float Centred(float start, float extent, float size) { return start + (extent - size) / 2; }
+
+// Each of the four bytes of two colours mixed, `share` of the way to `to`.
+std::uint32_t MixColours(std::uint32_t from, std::uint32_t to, double share) {
+  std::uint32_t mixed = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const double a = (from >> shift) & 0xFF;
+    const double b = (to >> shift) & 0xFF;
+    mixed |= static_cast<std::uint32_t>(std::lround(a + (b - a) * share)) << shift;
+  }
+  return mixed;
+}
 
 // Message ranges of WM_INPUT and the keyboard (0x00FF-0x0107) and of the
 // mouse (0x0200-0x020D).
@@ -106,4 +120,25 @@ std::vector<StripBand> MsgBoxStripBands(float width, float height) {
 bool MsgBoxLoopDrops(std::uint32_t message, bool forTheBox) {
   if (forTheBox) return false;
   return (message >= kKeyboardFirst && message <= kKeyboardLast) || (message >= kMouseFirst && message <= kMouseLast);
+}
+
+std::vector<std::uint32_t> StripBandRows(const StripBand& band, const std::vector<std::uint32_t>& column) {
+  const int rows = static_cast<int>(band.destination.height);
+  const int first = static_cast<int>(band.source.y);
+  const int count = static_cast<int>(band.source.height);
+  std::vector<std::uint32_t> colours;
+  if (rows <= 0 || count <= 0 || first < 0 || static_cast<std::size_t>(first + count) > column.size()) return colours;
+  colours.reserve(static_cast<std::size_t>(rows));
+  const double sourceRowsPerRow = static_cast<double>(count) / rows;
+  for (int row = 0; row < rows; ++row) {
+    const int along = band.flipped ? rows - 1 - row : row;
+    // The row's centre among the source rows' centres (source row k's
+    // centre at k).
+    const double at = std::clamp((along + 0.5) * sourceRowsPerRow - 0.5, 0.0, static_cast<double>(count - 1));
+    const int below = static_cast<int>(at);
+    const int above = std::min(below + 1, count - 1);
+    colours.push_back(MixColours(column[static_cast<std::size_t>(first + below)],
+                                 column[static_cast<std::size_t>(first + above)], at - below));
+  }
+  return colours;
 }

@@ -85,6 +85,15 @@ struct StripBand {
 // from row 129 at the bottom; 7 pixels in from the sides.
 std::vector<StripBand> MsgBoxStripBands(float width, float height);
 
+// The colour of every whole row of a band's destination, top first, as
+// premultiplied 0xAARRGGBB: the band's source rows of `column` (the strip's
+// first column, row 0 first, premultiplied) stretched over the destination's
+// height, each row taking the linear mix of the two source rows whose
+// centres lie around its own centre (the first and the last source row held
+// beyond them); read from the bottom up when the band is flipped. Empty
+// when the band has no whole row or its source lies outside the column.
+std::vector<std::uint32_t> StripBandRows(const StripBand& band, const std::vector<std::uint32_t>& column);
+
 // The modal loop of a box drops the keyboard (and WM_INPUT) and mouse
 // messages meant for any other window; everything else goes on.
 bool MsgBoxLoopDrops(std::uint32_t message, bool forTheBox);

@@ -9,13 +9,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/main_window_texts.h"
 #include "controls/controls.h"
 #include "runtime/feedback_window.h"
 #include "runtime/hotkey_service.h"
+#include "skin/host/ui_host.h"
 #include "skin/module/module_startup.h"
+#include "skin/platform/window_helpers.h"
 #include "tests/runtime/message_pump.h"
 
 namespace {
@@ -155,6 +158,44 @@ TEST(MainWindow, TheMusicBoxSilencesTheMusicForGoodWhicheverWayItIsTicked) {
   EXPECT_EQ(startsBefore, form.Music()->Starts());
   EXPECT_EQ(MusicState::Silent, form.Music()->State());
   EXPECT_FALSE(form.Music()->ThreadRunning());
+}
+
+// The operating instructions are the tallest box of the program. Its
+// frosted background must reach every row between its frame lines: a row
+// left out shows the bare skin colour, (0, 112, 210) at the box's alpha, as
+// a line across the box (it did at row 103, through the instructions'
+// fourth line).
+TEST(MainWindow, TheInstructionsBoxIsFrostedOnEveryRow) {
+  // An earlier test's main window, destroyed, left the quit its loop would
+  // end on; the instructions box's own loop must not take it for its end.
+  MSG leftOver;
+  while (PeekMessageA(&leftOver, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  BoardAutomation automation;
+  MainWindow window(automation);
+  BoxCloser description(ToolDescriptionTitle(), nullptr);
+  ASSERT_TRUE(window.Load());
+
+  RECT place{};
+  std::vector<int> bareRows;
+  BoxCloser instructions(OperatingInstructionsTitle(), [&](HWND box) {
+    GetWindowRect(box, &place);
+    const UIHost* host = HostOfWindow(box);
+    if (host == nullptr) return;
+    GdiFlush();
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    for (int y = 8; y < height - 8; ++y) {
+      // The skin alone is green 112 (premultiplied); the strip's faintest
+      // row over it makes 145.
+      if (((host->cache.Pixel(width / 2, y) >> 8) & 0xFF) < 128) bareRows.push_back(y);
+    }
+  });
+  Click(window.LoadedForm().UnitHandle(kHelpButton));
+  ASSERT_TRUE(PumpUntilClosed(instructions, 1));
+  EXPECT_GT(place.bottom - place.top, 300) << "the instructions' box is the tall one";
+  EXPECT_EQ(std::vector<int>{}, bareRows) << "rows of bare skin in a box " << place.right - place.left << " x "
+                                          << place.bottom - place.top;
 }
 
 }  // namespace

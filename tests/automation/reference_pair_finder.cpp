@@ -73,14 +73,18 @@ void PairStep(BoardAutomation& automation, ClickSink& clicks, TimerPeriod& stepT
   stepTimer.SetPeriod(0);
 }
 
+// The rule: every cell numbered above k whose type is t, in increasing cell
+// number (the board read row by row, each row left to right), a cell's
+// number being (row - 1) * 19 + column; true when the list grew.
 bool CollectSameType(const BoardModel& board, int cellNumber, std::int32_t typeId, std::vector<CellPos>& list) {
-  bool appended = false;
-  for (int number = cellNumber + 1; number <= BoardModel::kCells; ++number) {
-    if (board.Cell(number).typeId != typeId) continue;
-    list.push_back({(number - 1) % BoardModel::kColumns + 1, (number - 1) / BoardModel::kColumns + 1});
-    appended = true;
+  const std::size_t lengthBefore = list.size();
+  for (int row = 1; row <= kLastRow; ++row) {
+    for (int column = 1; column <= kLastColumn; ++column) {
+      const int number = (row - 1) * 19 + column;
+      if (number > cellNumber && board.At(column, row).typeId == typeId) list.push_back(CellPos{column, row});
+    }
   }
-  return appended;
+  return list.size() > lengthBefore;
 }
 
 bool LinkTest(const BoardModel& board, CellPos p, CellPos q) {

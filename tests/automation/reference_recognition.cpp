@@ -1,6 +1,9 @@
 #include "tests/automation/reference_recognition.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "automation/tile_recognition.h"
 #include "runtime/bitmap_image.h"
@@ -8,7 +11,7 @@
 
 namespace reference {
 
-Bytes TileImage(BoardAutomation& automation, int column, int row) {
+Bytes TileImage(const BoardAutomation& automation, int column, int row) {
   BitmapImage tile = BitmapConstruct();
   BitmapCreate(tile, kTileWidth, kTileHeight, BitmapDepth(automation.ScreenBitmap));
 
@@ -21,26 +24,29 @@ Bytes TileImage(BoardAutomation& automation, int column, int row) {
   }
   Bytes image = BitmapData(tile);
   BitmapDestroy(tile);
-
-  if (automation.EmptyTileImage.empty() && CompressData(image).size() < kEmptyCellCompressedLimit) {
-    automation.EmptyTileImage = image;
-  }
   return image;
 }
 
+// The rule: cell 1 opens a new type. Any later cell takes the type of the
+// lowest-numbered earlier cell whose image has the same length and the
+// same bytes, or else opens a new type. Either way the cell keeps a copy
+// of its image.
 void AssignTileType(BoardAutomation& automation, int cellNumber, Bytes image) {
-  BoardModel& board = automation.Board;
-  BoardCell& cell = board.Cell(cellNumber);
+  const BoardModel& board = automation.Board;
+  std::vector<int> earlierCells(static_cast<std::size_t>(cellNumber - 1));
+  std::iota(earlierCells.begin(), earlierCells.end(), 1);
+  const auto sameBytes = std::find_if(earlierCells.begin(), earlierCells.end(),
+                                      [&](int earlier) { return board.Cell(earlier).tileImage == image; });
 
-  bool matched = false;
-  for (int earlier = 1; earlier < cellNumber && !matched; ++earlier) {
-    const BoardCell& other = board.Cell(earlier);
-    if (BytesEqual(other.tileImage, image)) {
-      cell.typeId = other.typeId;
-      matched = true;
-    }
+  std::int32_t typeId = 0;
+  if (cellNumber == 1 || sameBytes == earlierCells.end()) {
+    automation.TileTypeCount += 1;
+    typeId = automation.TileTypeCount;
+  } else {
+    typeId = board.Cell(*sameBytes).typeId;
   }
-  if (!matched) cell.typeId = ++automation.TileTypeCount;
+  BoardCell& cell = automation.Board.Cell(cellNumber);
+  cell.typeId = typeId;
   cell.tileImage = std::move(image);
 }
 
@@ -61,17 +67,28 @@ void RecogniseBoard(BoardAutomation& automation) {
     }
     return;
   }
-  for (int row = 1; row <= BoardModel::kRows; ++row) {
-    for (int column = 1; column <= BoardModel::kColumns; ++column) {
-      const int cellNumber = BoardModel::CellNumber(column, row);
-      Bytes image = reference::TileImage(automation, column, row);
-      if (BytesEqual(image, automation.EmptyTileImage)) {
-        BoardCell& cell = automation.Board.Cell(cellNumber);
-        cell.typeId = 0;
-        cell.tileImage = std::move(image);
-      } else {
-        reference::AssignTileType(automation, cellNumber, std::move(image));
-      }
+  // Every cell's image, by cell number (index 0 unused).
+  std::vector<Bytes> images(BoardModel::kCells + 1);
+  for (int row = 1; row <= BoardModel::kRows; ++row)
+    for (int column = 1; column <= BoardModel::kColumns; ++column)
+      images[BoardModel::CellNumber(column, row)] = reference::TileImage(automation, column, row);
+
+  // This capture's reference first, the last capture's when none qualifies.
+  for (int cellNumber = 1; cellNumber <= BoardModel::kCells; ++cellNumber) {
+    if (CompressData(images[cellNumber]).size() < kEmptyCellCompressedLimit) {
+      automation.EmptyTileImage = images[cellNumber];
+      break;
+    }
+  }
+
+  for (int cellNumber = 1; cellNumber <= BoardModel::kCells; ++cellNumber) {
+    Bytes& image = images[cellNumber];
+    if (image == automation.EmptyTileImage) {
+      BoardCell& cell = automation.Board.Cell(cellNumber);
+      cell.typeId = 0;
+      cell.tileImage = std::move(image);
+    } else {
+      reference::AssignTileType(automation, cellNumber, std::move(image));
     }
   }
 }

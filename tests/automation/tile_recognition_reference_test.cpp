@@ -1,8 +1,8 @@
 // Recognition against the straightforward one it replaced
 // (tests/automation/reference_recognition.*), on thousands of random
-// snapshots, a few captures per program run so the empty-cell reference
-// carries over: the same reference, the same type ids and the same cell
-// images byte for byte. Cells near the compression limit, uniform cells of
+// snapshots, a few captures per program run so the empty-cell reference is
+// chosen again, replaced and kept: the same reference, the same type ids and
+// the same cell images byte for byte. Cells near the compression limit, uniform cells of
 // other colours, other bit depths and snapshots without the whole board are
 // all among them.
 #include <gtest/gtest.h>
@@ -247,46 +247,59 @@ void Capture(BoardAutomation& automation, const Bytes& snapshot, void (*recognis
   return ::testing::AssertionSuccess();
 }
 
+// The cell that gave a capture its reference; 0 when the capture chose none
+// (no cell of it can then equal the reference: it would have qualified).
+int ReferenceCell(const BoardAutomation& automation) {
+  if (automation.EmptyTileImage.empty()) return 0;
+  for (int k = 1; k <= BoardModel::kCells; ++k)
+    if (BytesEqual(automation.Board.Cell(k).tileImage, automation.EmptyTileImage)) return k;
+  return 0;
+}
+
 TEST(RecognitionAgainstReference, SameReferenceIdsAndImagesOnRandomSnapshots) {
   Random random(20261216);
   Painter painter;
-  int captures = 0, speckledReferences = 0, lateReferences = 0, noReferenceAfterAFullBoard = 0;
+  int captures = 0, speckledReferences = 0, lateReferences = 0, replacedReferences = 0, keptReferences = 0,
+      noReferenceOnAWholeBoard = 0;
   for (const Recipe& recipe : Recipes()) {
     SCOPED_TRACE(recipe.name);
     for (int program = 0; program < 60; ++program) {
-      // One program run: a few captures, the reference carried over.
+      // One program run: a few captures, each choosing its reference.
       auto fast = std::make_unique<BoardAutomation>();
       auto slow = std::make_unique<BoardAutomation>();
       for (int capture = Uniform(random, 1, 3); capture > 0; --capture) {
         SnapshotPlan plan = recipe.plan(random);
         const Bytes snapshot = Uniform(random, 0, 40) == 0 ? Bytes{} : painter.Snapshot(plan, random);
-        const bool hadReference = !slow->EmptyTileImage.empty();
+        const Bytes earlierReference = slow->EmptyTileImage;
         Capture(*fast, snapshot, RecogniseBoard);
         Capture(*slow, snapshot, reference::RecogniseBoard);
         ASSERT_TRUE(SameRecognition(*fast, *slow)) << "program " << program << ", capture of depth " << plan.depth << " "
                                                     << plan.width << " x " << plan.height;
         ++captures;
-        if (hadReference || slow->EmptyTileImage.empty()) {
-          noReferenceAfterAFullBoard += !hadReference && !snapshot.empty() && plan.width >= kBoardRight &&
-                                        plan.height >= kBoardBottom;
+        const bool wholeBoard = !snapshot.empty() && plan.width >= kBoardRight && plan.height >= kBoardBottom;
+        if (!wholeBoard) continue;
+        const int k = ReferenceCell(*slow);
+        if (k == 0) {
+          ++noReferenceOnAWholeBoard;
+          keptReferences += !earlierReference.empty();
           continue;
         }
-        for (int k = 1; k <= BoardModel::kCells; ++k) {
-          if (!BytesEqual(slow->Board.Cell(k).tileImage, slow->EmptyTileImage)) continue;
-          speckledReferences += plan.cells[k].kind == CellContent::kSpeckled;
-          lateReferences += k > 150;
-          break;
-        }
+        speckledReferences += plan.cells[k].kind == CellContent::kSpeckled;
+        lateReferences += k > 150;
+        replacedReferences += !earlierReference.empty() && !BytesEqual(earlierReference, slow->EmptyTileImage);
       }
     }
   }
   EXPECT_GT(captures, 750);
   // The choices that depend on the compressed size and on the order must
   // have come up: references that are not uniform, references found late,
-  // and whole boards that offered none.
+  // whole boards that offered none (with and without one to keep), and
+  // references replaced by a later capture's.
   EXPECT_GT(speckledReferences, 30);
   EXPECT_GT(lateReferences, 10);
-  EXPECT_GT(noReferenceAfterAFullBoard, 10);
+  EXPECT_GT(noReferenceOnAWholeBoard, 10);
+  EXPECT_GT(keptReferences, 5);
+  EXPECT_GT(replacedReferences, 100);
 }
 
 TEST(RecognitionAgainstReference, TileImageAgreesCellByCell) {
@@ -303,8 +316,36 @@ TEST(RecognitionAgainstReference, TileImageAgreesCellByCell) {
       for (int column = 1; column <= BoardModel::kColumns; ++column) {
         ASSERT_TRUE(BytesEqual(reference::TileImage(*slow, column, row), TileImage(*fast, column, row)))
             << "cell " << column << ", " << row << " of board " << board;
-        ASSERT_TRUE(BytesEqual(slow->EmptyTileImage, fast->EmptyTileImage));
       }
+  }
+}
+
+// AssignTileType alone, against the rule written out: cells given their
+// images in increasing order with gaps (earlier cells keep what an earlier
+// capture left), images from a small pool so that many repeat, some of them
+// one byte apart or of another length.
+TEST(RecognitionAgainstReference, AssignTileTypeAgrees) {
+  Random random(7);
+  std::vector<Bytes> pool;
+  for (std::uint8_t fill = 1; fill <= 4; ++fill) pool.push_back(Bytes(2454, fill));
+  pool.push_back(pool[0]);
+  pool.back()[1000] = 9;
+  pool.push_back(Bytes(2453, 1));
+  for (int board = 0; board < 40; ++board) {
+    auto fast = std::make_unique<BoardAutomation>();
+    auto slow = std::make_unique<BoardAutomation>();
+    for (int k = 1; k <= BoardModel::kCells; ++k) {
+      const Bytes left = pool[static_cast<std::size_t>(Uniform(random, 0, static_cast<int>(pool.size()) - 1))];
+      fast->Board.Cell(k) = slow->Board.Cell(k) = BoardCell{Uniform(random, 0, 3), left};
+    }
+    for (int k = Uniform(random, 1, 3); k <= BoardModel::kCells; k += Uniform(random, 1, 3)) {
+      const Bytes& image = pool[static_cast<std::size_t>(Uniform(random, 0, static_cast<int>(pool.size()) - 1))];
+      AssignTileType(*fast, k, image);
+      reference::AssignTileType(*slow, k, image);
+      ASSERT_EQ(slow->TileTypeCount, fast->TileTypeCount) << "board " << board << ", cell " << k;
+      ASSERT_EQ(slow->Board.Cell(k).typeId, fast->Board.Cell(k).typeId) << "board " << board << ", cell " << k;
+      ASSERT_TRUE(BytesEqual(slow->Board.Cell(k).tileImage, fast->Board.Cell(k).tileImage));
+    }
   }
 }
 

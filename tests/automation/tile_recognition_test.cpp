@@ -139,46 +139,118 @@ TEST(TileImage, IsA24BitBmpOfTheCellWithZeroPadding) {
       ASSERT_EQ(TilePixel(3, x, y), TileImagePixel(image, x, y)) << "pixel " << x << "," << y;
 }
 
-TEST(TileImage, FirstUniformCellBecomesTheReference) {
+TEST(TileImage, LeavesTheReferenceAlone) {
   SyntheticWindow window(kBackground);
-  window.Tile(1, 1, 1).Uniform(3, 1, kOtherUniform);
+  window.Tile(1, 1, 1);
   auto automation = std::make_unique<BoardAutomation>();
+  automation->EmptyTileImage = Bytes(2454, 7);
   ASSERT_TRUE(BitmapLoad(automation->ScreenBitmap, window.Snapshot()));
 
-  const Bytes tile = TileImage(*automation, 1, 1);
-  EXPECT_TRUE(automation->EmptyTileImage.empty()) << "a picture is no reference";
-  const Bytes other = TileImage(*automation, 3, 1);
-  EXPECT_TRUE(BytesEqual(other, automation->EmptyTileImage));
   const Bytes background = TileImage(*automation, 2, 1);
-  EXPECT_FALSE(BytesEqual(background, automation->EmptyTileImage)) << "set once, never replaced";
-  EXPECT_FALSE(BytesEqual(tile, other));
+  EXPECT_EQ(2454u, background.size());
+  EXPECT_TRUE(BytesEqual(Bytes(2454, 7), automation->EmptyTileImage)) << "a cut alone chooses nothing";
 }
 
-TEST(RecogniseBoard, ReferenceOfTheFirstCaptureHoldsForLaterOnes) {
+TEST(RecogniseBoard, TheFirstCellBelowTheLimitInRowMajorOrderIsTheReference) {
+  struct Case {
+    const char* name;
+    SyntheticWindow window;
+    int column;  // the cell the reference is taken from
+    int row;
+  };
+  Case cases[] = {
+      {"a picture first, then the background", SyntheticWindow(kBackground), 2, 1},
+      {"another uniform colour before the background", SyntheticWindow(kBackground), 2, 1},
+      {"the first uniform cell late in the board", SyntheticWindow(kBackground), 19, 11},
+  };
+  cases[0].window.Tile(1, 1, 1);
+  cases[1].window.Tile(1, 1, 1).Uniform(2, 1, kOtherUniform);
+  for (int k = 1; k < BoardModel::kCells; ++k)
+    cases[2].window.Tile((k - 1) % BoardModel::kColumns + 1, (k - 1) / BoardModel::kColumns + 1, k % 50 + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto automation = std::make_unique<BoardAutomation>();
+    Recognise(*automation, c.window.Snapshot());
+    EXPECT_TRUE(BytesEqual(automation->Board.At(c.column, c.row).tileImage, automation->EmptyTileImage));
+    EXPECT_EQ(0, automation->Board.At(c.column, c.row).typeId);
+  }
+}
+
+TEST(RecogniseBoard, EachCaptureChoosesItsOwnReference) {
   auto automation = std::make_unique<BoardAutomation>();
   Recognise(*automation, SyntheticWindow(kBackground).Tile(1, 1, 1).Snapshot());
-  const Bytes reference = automation->EmptyTileImage;
-  ASSERT_FALSE(reference.empty());
-  EXPECT_TRUE(BytesEqual(reference, automation->Board.At(2, 1).tileImage));
+  const Bytes first = automation->EmptyTileImage;
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(BytesEqual(first, automation->Board.At(2, 1).tileImage));
 
   // Later the board shows another uniform colour, and the first colour in
-  // two cells only: the new colour is a tile, the old one still empty.
+  // two cells only: the new colour is empty, the old one a tile.
   Recognise(*automation,
             SyntheticWindow(kOtherUniform).Tile(1, 1, 1).Uniform(5, 5, kBackground).Uniform(6, 5, kBackground).Snapshot());
-  EXPECT_TRUE(BytesEqual(reference, automation->EmptyTileImage));
+  EXPECT_TRUE(BytesEqual(automation->Board.At(2, 1).tileImage, automation->EmptyTileImage));
+  EXPECT_FALSE(BytesEqual(first, automation->EmptyTileImage));
   EXPECT_EQ(1, automation->Board.At(1, 1).typeId);
-  EXPECT_EQ(2, automation->Board.At(2, 1).typeId);
-  EXPECT_EQ(2, automation->Board.At(19, 11).typeId);
-  EXPECT_EQ(0, automation->Board.At(5, 5).typeId);
-  EXPECT_EQ(0, automation->Board.At(6, 5).typeId);
+  EXPECT_EQ(0, automation->Board.At(2, 1).typeId);
+  EXPECT_EQ(0, automation->Board.At(19, 11).typeId);
+  EXPECT_EQ(2, automation->Board.At(5, 5).typeId);
+  EXPECT_EQ(2, automation->Board.At(6, 5).typeId);
   EXPECT_EQ(2, automation->TileTypeCount);
 }
 
-TEST(RecogniseBoard, UniformCoverAtTheFirstCaptureBecomesTheReferenceForGood) {
+TEST(RecogniseBoard, ACaptureWithoutACellBelowTheLimitKeepsTheLastReference) {
+  auto automation = std::make_unique<BoardAutomation>();
+  const Bytes reference = CaptureFullBoard(*automation, true);
+  ASSERT_FALSE(reference.empty());
+
+  CaptureFullBoard(*automation, false);  // every cell a picture
+  EXPECT_TRUE(BytesEqual(reference, automation->EmptyTileImage));
+  for (int k = 1; k <= BoardModel::kCells; ++k) EXPECT_NE(0, automation->Board.Cell(k).typeId) << "cell " << k;
+}
+
+// Something over the top rows of the board's first row at one capture (the
+// utility's own main window, whose bottom edge reaches into the game's
+// board): the cells there show two colours, and the first of them, which
+// compresses like an empty cell, is taken as empty at that capture. The
+// next capture, with the board in full view, is read as if it were the
+// first.
+TEST(RecogniseBoard, ASpoiledCaptureFollowedByACleanOneRecognisesTheCleanBoardExactly) {
+  constexpr std::uint32_t kWindowEdge = 0x00D8A040;
+  SyntheticWindow clean(kBackground);
+  // A sparse board: tiles of four kinds, empty cells among them, cell 1 empty.
+  const PaintedCell tiles[] = {{2, 1, 5, false, 1}, {4, 1, 6, false, 2}, {7, 2, 5, false, 1},
+                               {1, 3, 7, false, 3}, {9, 6, 6, false, 2}, {12, 9, 8, false, 4},
+                               {18, 11, 7, false, 3}, {19, 11, 8, false, 4}};
+  for (const PaintedCell& tile : tiles) clean.Tile(tile.column, tile.row, tile.kind);
+
+  SyntheticWindow spoiled = clean;
+  for (int y = 0; y < kFirstCellY + 9; ++y)
+    for (int x = 0; x < kFullWidth; ++x) spoiled.Pixel(x, y, kWindowEdge);
+
+  auto automation = std::make_unique<BoardAutomation>();
+  Recognise(*automation, spoiled.Snapshot());
+  ASSERT_TRUE(BytesEqual(automation->Board.At(1, 1).tileImage, automation->EmptyTileImage))
+      << "the two-tone cell (1, 1) is this capture's reference";
+  ASSERT_NE(0, automation->Board.At(1, 2).typeId) << "and the real empty cells are read as tiles";
+
+  Recognise(*automation, clean.Snapshot());
+  auto fresh = std::make_unique<BoardAutomation>();
+  Recognise(*fresh, clean.Snapshot());
+  EXPECT_TRUE(BytesEqual(fresh->EmptyTileImage, automation->EmptyTileImage));
+  EXPECT_EQ(4, automation->TileTypeCount);
+  std::vector<int> expected(BoardModel::kCells + 1, 0);
+  for (const PaintedCell& tile : tiles) expected[BoardModel::CellNumber(tile.column, tile.row)] = tile.expectedId;
+  for (int k = 1; k <= BoardModel::kCells; ++k) {
+    EXPECT_EQ(expected[k], automation->Board.Cell(k).typeId) << "cell " << k;
+    EXPECT_EQ(fresh->Board.Cell(k).typeId, automation->Board.Cell(k).typeId) << "cell " << k;
+  }
+}
+
+// A uniform cover that is not the board's background (a dialog over the
+// board) at one capture makes its colour the empty cells of that capture
+// only.
+TEST(RecogniseBoard, UniformCoverSpoilsOnlyItsOwnCapture) {
   constexpr std::uint32_t kDialogGrey = 0x00C0C0C0;
   auto automation = std::make_unique<BoardAutomation>();
-  // Something uniform but not the background covers cell 1 at the first
-  // capture: it is taken as empty, and the real background is a tile.
   Recognise(*automation, SyntheticWindow(kBackground).Uniform(1, 1, kDialogGrey).Tile(2, 1, 4).Snapshot());
   EXPECT_EQ(0, automation->Board.At(1, 1).typeId);
   EXPECT_EQ(1, automation->Board.At(2, 1).typeId);
@@ -186,9 +258,10 @@ TEST(RecogniseBoard, UniformCoverAtTheFirstCaptureBecomesTheReferenceForGood) {
   EXPECT_EQ(2, automation->Board.At(19, 11).typeId);
 
   Recognise(*automation, SyntheticWindow(kBackground).Tile(2, 1, 4).Snapshot());
-  EXPECT_EQ(1, automation->Board.At(1, 1).typeId);
-  EXPECT_EQ(2, automation->Board.At(2, 1).typeId);
-  EXPECT_EQ(1, automation->Board.At(19, 11).typeId);
+  EXPECT_EQ(0, automation->Board.At(1, 1).typeId);
+  EXPECT_EQ(1, automation->Board.At(2, 1).typeId);
+  EXPECT_EQ(0, automation->Board.At(19, 11).typeId);
+  EXPECT_EQ(1, automation->TileTypeCount);
 }
 
 TEST(RecogniseBoard, MissingSnapshotLeavesEveryCellEmpty) {

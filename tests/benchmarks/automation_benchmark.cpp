@@ -61,16 +61,13 @@ void PaintSnapshot(BitmapImage& snapshot, const GameGrid& grid) {
 
 using Recognise = void (*)(BoardAutomation&);
 
-// Recognition of a full board. With the reference known (as at every Home
-// press after the first) no image is compressed; without it (the program's
-// first capture) every image up to the first empty cell is tested for its
-// compressed size, which for seed 16 is 202 of them.
-void RecognitionBenchmark(benchmark::State& state, Recognise recognise, bool referenceKnown) {
+// Recognition of a full board, as at every Home press: each capture tests
+// the images up to its first empty cell for their compressed size, which
+// for seed 1 is 42 of them and for seed 16 is 203.
+void RecognitionBenchmark(benchmark::State& state, Recognise recognise) {
   BoardAutomation automation;
   PaintSnapshot(automation.ScreenBitmap, FullBoard(static_cast<std::uint64_t>(state.range(0))));
-  recognise(automation);  // sets the reference
   for (auto _ : state) {
-    if (!referenceKnown) automation.EmptyTileImage.clear();
     automation.TileTypeCount = 0;
     recognise(automation);
     benchmark::DoNotOptimize(automation.Board.Cell(209).typeId);
@@ -78,16 +75,10 @@ void RecognitionBenchmark(benchmark::State& state, Recognise recognise, bool ref
   state.counters["types"] = automation.TileTypeCount;
 }
 
-void BM_RecogniseBoard(benchmark::State& state) { RecognitionBenchmark(state, RecogniseBoard, true); }
-void BM_RecogniseBoardReference(benchmark::State& state) { RecognitionBenchmark(state, reference::RecogniseBoard, true); }
-void BM_RecogniseBoardFirstCapture(benchmark::State& state) { RecognitionBenchmark(state, RecogniseBoard, false); }
-void BM_RecogniseBoardFirstCaptureReference(benchmark::State& state) {
-  RecognitionBenchmark(state, reference::RecogniseBoard, false);
-}
-BENCHMARK(BM_RecogniseBoard)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecogniseBoardReference)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecogniseBoardFirstCapture)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecogniseBoardFirstCaptureReference)->Arg(16)->Unit(benchmark::kMicrosecond);
+void BM_RecogniseBoard(benchmark::State& state) { RecognitionBenchmark(state, RecogniseBoard); }
+void BM_RecogniseBoardReference(benchmark::State& state) { RecognitionBenchmark(state, reference::RecogniseBoard); }
+BENCHMARK(BM_RecogniseBoard)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecogniseBoardReference)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 BoardModel ModelOf(const GameGrid& grid) {
   BoardModel board;

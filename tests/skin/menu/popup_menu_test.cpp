@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,48 +121,90 @@ int ScreenTextWidth(const std::string& text) {
   return size.cx;
 }
 
-TEST(PopupMenu, TheEditMenuWindowWithItsItems) {
+// Where most cases open their menu.
+constexpr POINT kMenuPoint{100, 120};
+
+// One step of a script, given the root menu window; false to be called
+// again at the next tick.
+using MenuStep = std::function<bool(HWND root)>;
+
+// What every scripted case shares: a fresh owner, the menu opened for it
+// with the steps run from inside the menu's loop, the first step once the
+// root menu window is shown; when the menu has returned, the script must
+// have run to its end and no menu window be left.
+class ScriptedMenu {
+ public:
+  // At `at`, or at the cursor when none is given. True when the script ran
+  // to its end.
+  bool Open(PopupMenu& menu, std::optional<POINT> at, const std::vector<MenuStep>& steps) {
+    std::vector<TimerScript::Step> script;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      script.push_back([this, &steps, i] {
+        if (i == 0) root = ShownRootMenu();  // the first step waits for it
+        return root != nullptr && steps[i](root);
+      });
+    }
+    TimerScript timer(std::move(script));
+    if (at) {
+      menu.OpenAt(owner.get(), at->x, at->y);
+    } else {
+      menu.OpenAt(owner.get());
+    }
+    EXPECT_TRUE(timer.Finished());
+    EXPECT_TRUE(MenuWindows().empty());
+    return timer.Finished();
+  }
+
   MenuOwner owner;
+  HWND root = nullptr;  // the root menu window the steps were given
+};
+
+// The first step of the cases with a submenu: a click on its opening item.
+bool ClickTheOpener(HWND root) {
+  ClickItem(root, ItemsOf(root)[0]);
+  return true;
+}
+
+TEST(PopupMenu, TheEditMenuWindowWithItsItems) {
   PopupMenu menu = EditContextMenu;
   int widest = 0;
   for (const MenuItemRecord& item : menu.Items()) widest = std::max(widest, ScreenTextWidth(item.text));
 
-  HWND seen = nullptr;
-  TimerScript script({[&] {
-    seen = ShownRootMenu();
-    if (seen == nullptr) return false;
-    const RECT rect = WindowRectOf(seen);
-    EXPECT_EQ(rect.left, 100);
-    EXPECT_EQ(rect.top, 120);
-    EXPECT_EQ(rect.right - rect.left, widest + 50);
-    EXPECT_EQ(rect.bottom - rect.top, 107);
-    EXPECT_EQ(GetWindow(seen, GW_OWNER), owner.get());
-    EXPECT_TRUE(GetWindowLongA(seen, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    EXPECT_TRUE(GetWindowLongA(seen, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
-    EXPECT_FALSE(GetWindowLongA(seen, GWL_STYLE) & WS_SYSMENU);
-    EXPECT_EQ(WindowProperty(seen, kWindowFlagsProperty), static_cast<std::uintptr_t>(WNDFLAG_MENU));
-    EXPECT_EQ(WindowPropertyWindow(seen, kMenuRootProperty), seen) << "a root holds itself";
-    EXPECT_EQ(WindowProperty(seen, kMenuEventProperty), 0u) << "no element of the owner under the cursor";
-    const UIHost* host = HostOfWindow(seen);
-    EXPECT_EQ(host->alpha, 240);
-    EXPECT_EQ(host->borderStyle, BORDER_PLAIN);
-    EXPECT_EQ(host->frameFlags, 0u);
-    EXPECT_EQ(host->closeAnimation, ANIM_NONE);
+  ScriptedMenu run;
+  run.Open(menu, kMenuPoint, {[&](HWND seen) {
+             const RECT rect = WindowRectOf(seen);
+             EXPECT_EQ(rect.left, 100);
+             EXPECT_EQ(rect.top, 120);
+             EXPECT_EQ(rect.right - rect.left, widest + 50);
+             EXPECT_EQ(rect.bottom - rect.top, 107);
+             EXPECT_EQ(GetWindow(seen, GW_OWNER), run.owner.get());
+             EXPECT_TRUE(GetWindowLongA(seen, GWL_EXSTYLE) & WS_EX_TOPMOST);
+             EXPECT_TRUE(GetWindowLongA(seen, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+             EXPECT_FALSE(GetWindowLongA(seen, GWL_STYLE) & WS_SYSMENU);
+             EXPECT_EQ(WindowProperty(seen, kWindowFlagsProperty), static_cast<std::uintptr_t>(WNDFLAG_MENU));
+             EXPECT_EQ(WindowPropertyWindow(seen, kMenuRootProperty), seen) << "a root holds itself";
+             EXPECT_EQ(WindowProperty(seen, kMenuEventProperty), 0u) << "no element of the owner under the cursor";
+             const UIHost* host = HostOfWindow(seen);
+             EXPECT_EQ(host->alpha, 240);
+             EXPECT_EQ(host->borderStyle, BORDER_PLAIN);
+             EXPECT_EQ(host->frameFlags, 0u);
+             EXPECT_EQ(host->closeAnimation, ANIM_NONE);
 
-    const auto items = ItemsOf(seen);
-    const float w = static_cast<float>(rect.right - rect.left);
-    const std::vector<RectF> expected{
-        {8, 8, w - 16, 22}, {8, 30, w - 16, 22}, {8, 52, w - 16, 22}, {33, 74, w - 40, 3}, {8, 77, w - 16, 22}};
-    EXPECT_EQ(items.size(), expected.size());
-    for (std::size_t i = 0; i < items.size() && i < expected.size(); ++i) EXPECT_EQ(items[i]->rect, expected[i]) << i;
-    PostKey(seen, VK_ESCAPE);
-    return true;
-  }});
-  menu.OpenAt(owner.get(), 100, 120);
-  EXPECT_TRUE(script.Finished());
-  EXPECT_FALSE(IsWindow(seen));
-  EXPECT_TRUE(MenuWindows().empty());
-  EXPECT_TRUE(owner.commands.empty()) << "Esc sends no command";
+             const auto items = ItemsOf(seen);
+             const float w = static_cast<float>(rect.right - rect.left);
+             const std::vector<RectF> expected{{8, 8, w - 16, 22},
+                                               {8, 30, w - 16, 22},
+                                               {8, 52, w - 16, 22},
+                                               {33, 74, w - 40, 3},
+                                               {8, 77, w - 16, 22}};
+             EXPECT_EQ(items.size(), expected.size());
+             for (std::size_t i = 0; i < items.size() && i < expected.size(); ++i)
+               EXPECT_EQ(items[i]->rect, expected[i]) << i;
+             PostKey(seen, VK_ESCAPE);
+             return true;
+           }});
+  EXPECT_FALSE(IsWindow(run.root));
+  EXPECT_TRUE(run.owner.commands.empty()) << "Esc sends no command";
 }
 
 TEST(PopupMenu, AnItemsAccessKeyOrAClickSendsItsCommandWhileTheChainExists) {
@@ -176,26 +220,20 @@ TEST(PopupMenu, AnItemsAccessKeyOrAClickSendsItsCommandWhileTheChainExists) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MenuOwner owner;
     PopupMenu menu = EditContextMenu;
-    TimerScript script({[&] {
-      const HWND menu = ShownRootMenu();
-      if (menu == nullptr) return false;
-      c.press(menu);
-      return true;
-    }});
-    menu.OpenAt(owner.get(), 100, 120);
-    EXPECT_TRUE(script.Finished());
-    ASSERT_EQ(owner.commands.size(), 1u);
-    EXPECT_EQ(owner.commands[0].id, c.command);
-    EXPECT_EQ(owner.commands[0].event, 0);
-    EXPECT_EQ(owner.commands[0].menusAlive, 1u) << "sent before the chain is destroyed";
-    EXPECT_TRUE(MenuWindows().empty());
+    ScriptedMenu run;
+    run.Open(menu, kMenuPoint, {[&](HWND root) {
+               c.press(root);
+               return true;
+             }});
+    ASSERT_EQ(run.owner.commands.size(), 1u);
+    EXPECT_EQ(run.owner.commands[0].id, c.command);
+    EXPECT_EQ(run.owner.commands[0].event, 0);
+    EXPECT_EQ(run.owner.commands[0].menusAlive, 1u) << "sent before the chain is destroyed";
   }
 }
 
 TEST(PopupMenu, RoutinesAreCalledWhileSeparatorsAndDisabledItemsDoNothing) {
-  MenuOwner owner;
   int calls = 0;
   PopupMenu menu;
   MenuItemRecord routine;
@@ -208,32 +246,29 @@ TEST(PopupMenu, RoutinesAreCalledWhileSeparatorsAndDisabledItemsDoNothing) {
   disabled.itemState = ITEM_DISABLED;
   menu.AddItem("禁用(&D)", disabled);
 
-  HWND seen = nullptr;
-  TimerScript script({
-      [&] {
-        seen = ShownRootMenu();
-        if (seen == nullptr) return false;
-        const auto items = ItemsOf(seen);
-        EXPECT_EQ(items[2]->disabled, 1);
-        EXPECT_EQ(items[2]->maxAlpha, 242) << "drawn dimmed";
-        ClickItem(seen, items[1]);
-        ClickItem(seen, items[2]);
-        PostKey(seen, 'D');
-        return true;
-      },
-      [&] {
-        EXPECT_TRUE(IsWindowVisible(seen)) << "still open";
-        EXPECT_TRUE(owner.commands.empty());
-        EXPECT_EQ(calls, 0);
-        ClickItem(seen, ItemsOf(seen)[0]);
-        return true;
-      },
-  });
-  menu.OpenAt(owner.get(), 100, 120);
-  EXPECT_TRUE(script.Finished());
+  ScriptedMenu run;
+  run.Open(menu, kMenuPoint,
+           {
+               [&](HWND seen) {
+                 const auto items = ItemsOf(seen);
+                 EXPECT_EQ(items[2]->disabled, 1);
+                 EXPECT_EQ(items[2]->maxAlpha, 242) << "drawn dimmed";
+                 ClickItem(seen, items[1]);
+                 ClickItem(seen, items[2]);
+                 PostKey(seen, 'D');
+                 return true;
+               },
+               [&](HWND seen) {
+                 EXPECT_TRUE(IsWindowVisible(seen)) << "still open";
+                 EXPECT_TRUE(run.owner.commands.empty());
+                 EXPECT_EQ(calls, 0);
+                 ClickItem(seen, ItemsOf(seen)[0]);
+                 return true;
+               },
+           });
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(owner.commands.empty());
-  EXPECT_FALSE(IsWindow(seen));
+  EXPECT_TRUE(run.owner.commands.empty());
+  EXPECT_FALSE(IsWindow(run.root));
 }
 
 TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
@@ -246,24 +281,23 @@ TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
       {"room to the right and below", POINT{area.left + 40, area.top + 40}},
       {"near the bottom-right corner", POINT{area.left + area.width - 20, area.top + area.height - 20}},
   };
+  const auto recordAndClose = [](RECT& rect) {
+    return [&rect](HWND menu) {
+      rect = WindowRectOf(menu);
+      PostKey(menu, VK_ESCAPE);
+      return true;
+    };
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MenuOwner owner;
     PopupMenu menu = EditContextMenu;
     ASSERT_TRUE(SetCursorPos(c.cursor.x, c.cursor.y));
     POINT cursor{};
     GetCursorPos(&cursor);
     ASSERT_EQ(cursor.x, c.cursor.x);
     RECT rect{};
-    TimerScript script({[&] {
-      const HWND menu = ShownRootMenu();
-      if (menu == nullptr) return false;
-      rect = WindowRectOf(menu);
-      PostKey(menu, VK_ESCAPE);
-      return true;
-    }});
-    menu.OpenAt(owner.get());
-    ASSERT_TRUE(script.Finished());
+    ScriptedMenu run;
+    ASSERT_TRUE(run.Open(menu, std::nullopt, {recordAndClose(rect)}));
     const MenuSize size{rect.right - rect.left, rect.bottom - rect.top};
     const MenuPlace place = RootMenuAtCursor(cursor.x, cursor.y, size,
                                              MenuLimitsOf(area.left, area.top, area.width, area.height));
@@ -274,18 +308,11 @@ TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
   }
 
   // A point given is kept, even off the work area.
-  MenuOwner owner;
   PopupMenu menu = EditContextMenu;
   const POINT given{area.left + area.width - 10, area.top + area.height - 10};
   RECT rect{};
-  TimerScript script({[&] {
-    const HWND menu = ShownRootMenu();
-    if (menu == nullptr) return false;
-    rect = WindowRectOf(menu);
-    PostKey(menu, VK_ESCAPE);
-    return true;
-  }});
-  menu.OpenAt(owner.get(), given.x, given.y);
+  ScriptedMenu run;
+  run.Open(menu, given, {recordAndClose(rect)});
   EXPECT_EQ(rect.left, given.x);
   EXPECT_EQ(rect.top, given.y);
 }
@@ -306,214 +333,164 @@ struct MenuChain {
 };
 
 TEST(PopupMenu, HoverOpensTheSubmenuBesideItsItemAndHoveringAnotherItemClosesIt) {
-  MenuOwner owner;
   MenuChain chain;
-  HWND rootWindow = nullptr;
   HWND subWindow = nullptr;
-  TimerScript script({
-      [&] {
-        rootWindow = ShownRootMenu();
-        if (rootWindow == nullptr) return false;
-        HoverItem(rootWindow, ItemsOf(rootWindow)[0]);
-        return true;
-      },
-      [&] {  // 500 ms later the submenu is open
-        subWindow = ShownSubmenu(rootWindow);
-        if (subWindow == nullptr) return false;
-        const UIElement* opener = ItemsOf(rootWindow)[0];
-        const RECT parent = WindowRectOf(rootWindow);
-        const RECT sub = WindowRectOf(subWindow);
-        EXPECT_EQ(sub.left, parent.right - 10);
-        EXPECT_EQ(sub.top, parent.top + 8 - 7);
-        EXPECT_EQ(GetWindow(subWindow, GW_OWNER), rootWindow);
-        EXPECT_EQ(WindowPropertyWindow(subWindow, kMenuRootProperty), rootWindow);
-        EXPECT_EQ(WindowPropertyWindow(rootWindow, kMenuSubProperty), subWindow);
-        EXPECT_EQ(WindowProperty(rootWindow, kMenuActProperty), opener->Id());
-        EXPECT_EQ(HostOfWindow(rootWindow)->focus, opener) << "the opener keeps its highlight";
-        EXPECT_EQ(static_cast<const MenuItemElement*>(opener)->state, MENU_ITEM_HIGHLIGHTED);
-        EXPECT_EQ(HostOfWindow(subWindow)->closeAnimation, ANIM_WIPE_FROM_RIGHT);
-        HoverItem(rootWindow, ItemsOf(rootWindow)[1]);
-        return true;
-      },
-      [&] {  // 500 ms on the other item close the submenu
-        if (IsWindow(subWindow)) return false;
-        EXPECT_TRUE(IsWindowVisible(rootWindow));
-        EXPECT_EQ(HostOfWindow(rootWindow)->focus, nullptr);
-        EXPECT_EQ(static_cast<const MenuItemElement*>(ItemsOf(rootWindow)[0])->state, MENU_ITEM_PLAIN);
-        PostKey(rootWindow, VK_ESCAPE);
-        return true;
-      },
-  });
-  chain.root.OpenAt(owner.get(), 100, 120);
-  EXPECT_TRUE(script.Finished());
-  EXPECT_TRUE(MenuWindows().empty());
-  EXPECT_TRUE(owner.commands.empty());
+  ScriptedMenu run;
+  run.Open(chain.root, kMenuPoint,
+           {
+               [&](HWND rootWindow) {
+                 HoverItem(rootWindow, ItemsOf(rootWindow)[0]);
+                 return true;
+               },
+               [&](HWND rootWindow) {  // 500 ms later the submenu is open
+                 subWindow = ShownSubmenu(rootWindow);
+                 if (subWindow == nullptr) return false;
+                 const UIElement* opener = ItemsOf(rootWindow)[0];
+                 const RECT parent = WindowRectOf(rootWindow);
+                 const RECT sub = WindowRectOf(subWindow);
+                 EXPECT_EQ(sub.left, parent.right - 10);
+                 EXPECT_EQ(sub.top, parent.top + 8 - 7);
+                 EXPECT_EQ(GetWindow(subWindow, GW_OWNER), rootWindow);
+                 EXPECT_EQ(WindowPropertyWindow(subWindow, kMenuRootProperty), rootWindow);
+                 EXPECT_EQ(WindowPropertyWindow(rootWindow, kMenuSubProperty), subWindow);
+                 EXPECT_EQ(WindowProperty(rootWindow, kMenuActProperty), opener->Id());
+                 EXPECT_EQ(HostOfWindow(rootWindow)->focus, opener) << "the opener keeps its highlight";
+                 EXPECT_EQ(static_cast<const MenuItemElement*>(opener)->state, MENU_ITEM_HIGHLIGHTED);
+                 EXPECT_EQ(HostOfWindow(subWindow)->closeAnimation, ANIM_WIPE_FROM_RIGHT);
+                 HoverItem(rootWindow, ItemsOf(rootWindow)[1]);
+                 return true;
+               },
+               [&](HWND rootWindow) {  // 500 ms on the other item close the submenu
+                 if (IsWindow(subWindow)) return false;
+                 EXPECT_TRUE(IsWindowVisible(rootWindow));
+                 EXPECT_EQ(HostOfWindow(rootWindow)->focus, nullptr);
+                 EXPECT_EQ(static_cast<const MenuItemElement*>(ItemsOf(rootWindow)[0])->state, MENU_ITEM_PLAIN);
+                 PostKey(rootWindow, VK_ESCAPE);
+                 return true;
+               },
+           });
+  EXPECT_TRUE(run.owner.commands.empty());
 }
 
 TEST(PopupMenu, WithTheCursorBackOverTheOpenSubmenuItsItemTakesTheHighlightAgain) {
-  MenuOwner owner;
   MenuChain chain;
-  HWND rootWindow = nullptr;
   HWND subWindow = nullptr;
-  TimerScript script({
-      [&] {
-        rootWindow = ShownRootMenu();
-        if (rootWindow == nullptr) return false;
-        ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
-        return true;
-      },
-      [&] {
-        subWindow = ShownSubmenu(rootWindow);
-        if (subWindow == nullptr) return false;
-        // Passing over the other item takes the highlight from the opener;
-        // by the time that item's timer fires the cursor is on the submenu.
-        HoverItem(rootWindow, ItemsOf(rootWindow)[1]);
-        const RECT sub = WindowRectOf(subWindow);
-        SetCursorPos(sub.left + 30, sub.top + 19);
-        return true;
-      },
-      [&] {
-        if (HostOfWindow(rootWindow)->focus == nullptr) return false;
-        const UIElement* opener = ItemsOf(rootWindow)[0];
-        EXPECT_EQ(HostOfWindow(rootWindow)->focus, opener);
-        EXPECT_EQ(static_cast<const MenuItemElement*>(opener)->state, MENU_ITEM_HIGHLIGHTED);
-        EXPECT_TRUE(IsWindowVisible(subWindow)) << "the submenu stays open";
-        PostKey(rootWindow, VK_ESCAPE);
-        return true;
-      },
-  });
-  chain.root.OpenAt(owner.get(), 100, 120);
-  EXPECT_TRUE(script.Finished());
-  EXPECT_TRUE(MenuWindows().empty());
+  ScriptedMenu run;
+  run.Open(chain.root, kMenuPoint,
+           {
+               ClickTheOpener,
+               [&](HWND rootWindow) {
+                 subWindow = ShownSubmenu(rootWindow);
+                 if (subWindow == nullptr) return false;
+                 // Passing over the other item takes the highlight from the
+                 // opener; by the time that item's timer fires the cursor is
+                 // on the submenu.
+                 HoverItem(rootWindow, ItemsOf(rootWindow)[1]);
+                 const RECT sub = WindowRectOf(subWindow);
+                 SetCursorPos(sub.left + 30, sub.top + 19);
+                 return true;
+               },
+               [&](HWND rootWindow) {
+                 if (HostOfWindow(rootWindow)->focus == nullptr) return false;
+                 const UIElement* opener = ItemsOf(rootWindow)[0];
+                 EXPECT_EQ(HostOfWindow(rootWindow)->focus, opener);
+                 EXPECT_EQ(static_cast<const MenuItemElement*>(opener)->state, MENU_ITEM_HIGHLIGHTED);
+                 EXPECT_TRUE(IsWindowVisible(subWindow)) << "the submenu stays open";
+                 PostKey(rootWindow, VK_ESCAPE);
+                 return true;
+               },
+           });
 }
 
 TEST(PopupMenu, ActivatingAWindowOutsideTheChainClosesTheWholeChain) {
-  MenuOwner owner;
   MenuChain chain;
   HostTestWindow outside(WS_POPUP | WS_VISIBLE, 0, 600, 400, 100, 100);
-  HWND rootWindow = nullptr;
-  TimerScript script({
-      [&] {
-        rootWindow = ShownRootMenu();
-        if (rootWindow == nullptr) return false;
-        ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
-        return true;
-      },
-      [&] {
-        const HWND sub = ShownSubmenu(rootWindow);
-        if (sub == nullptr || GetForegroundWindow() != sub) return false;
-        SetForegroundWindow(outside.get());
-        return true;
-      },
-  });
-  chain.root.OpenAt(owner.get(), 100, 120);
-  EXPECT_TRUE(script.Finished());
-  EXPECT_TRUE(MenuWindows().empty());
-  EXPECT_TRUE(owner.commands.empty());
+  ScriptedMenu run;
+  run.Open(chain.root, kMenuPoint,
+           {
+               ClickTheOpener,
+               [&](HWND rootWindow) {
+                 const HWND sub = ShownSubmenu(rootWindow);
+                 if (sub == nullptr || GetForegroundWindow() != sub) return false;
+                 SetForegroundWindow(outside.get());
+                 return true;
+               },
+           });
+  EXPECT_TRUE(run.owner.commands.empty());
 }
 
 TEST(PopupMenu, AClickedSubmenuItemOpensItsSubmenuWhoseItemsCommandGoesToTheRootsOwner) {
-  MenuOwner owner;
   MenuChain chain;
-  HWND rootWindow = nullptr;
-  TimerScript script({
-      [&] {
-        rootWindow = ShownRootMenu();
-        if (rootWindow == nullptr) return false;
-        ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
-        return true;
-      },
-      [&] {
-        const HWND sub = ShownSubmenu(rootWindow);
-        if (sub == nullptr) return false;
-        ClickItem(sub, ItemsOf(sub)[1]);
-        return true;
-      },
-  });
-  chain.root.OpenAt(owner.get(), 100, 120);
-  EXPECT_TRUE(script.Finished());
-  ASSERT_EQ(owner.commands.size(), 1u);
-  EXPECT_EQ(owner.commands[0].id, 202u);
-  EXPECT_EQ(owner.commands[0].menusAlive, 2u) << "the whole chain still exists";
-  EXPECT_TRUE(MenuWindows().empty()) << "and is destroyed afterwards";
+  ScriptedMenu run;
+  run.Open(chain.root, kMenuPoint,
+           {
+               ClickTheOpener,
+               [&](HWND rootWindow) {
+                 const HWND sub = ShownSubmenu(rootWindow);
+                 if (sub == nullptr) return false;
+                 ClickItem(sub, ItemsOf(sub)[1]);
+                 return true;
+               },
+           });
+  ASSERT_EQ(run.owner.commands.size(), 1u);
+  EXPECT_EQ(run.owner.commands[0].id, 202u);
+  EXPECT_EQ(run.owner.commands[0].menusAlive, 2u) << "the whole chain still exists";
 }
 
 TEST(PopupMenu, AtTheRightEdgeTheSubmenuOpensOnTheLeft) {
-  MenuOwner owner;
   MenuChain chain;
   const WorkArea area = TheWorkArea();
-  HWND rootWindow = nullptr;
-  TimerScript script({
-      [&] {
-        rootWindow = ShownRootMenu();
-        if (rootWindow == nullptr) return false;
-        ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
-        return true;
-      },
-      [&] {
-        const HWND sub = ShownSubmenu(rootWindow);
-        if (sub == nullptr) return false;
-        const RECT parent = WindowRectOf(rootWindow);
-        const RECT rect = WindowRectOf(sub);
-        EXPECT_EQ(rect.left, parent.left - (rect.right - rect.left) + 10);
-        EXPECT_EQ(HostOfWindow(sub)->closeAnimation, ANIM_WIPE_FROM_LEFT);
-        PostKey(sub, VK_ESCAPE);
-        return true;
-      },
-      [&] {
-        if (MenuWindows().size() != 1) return false;
-        PostKey(rootWindow, VK_ESCAPE);
-        return true;
-      },
-  });
-  chain.root.OpenAt(owner.get(), area.left + area.width - 60, 120);
-  EXPECT_TRUE(script.Finished());
-  EXPECT_TRUE(MenuWindows().empty());
+  ScriptedMenu run;
+  run.Open(chain.root, POINT{area.left + area.width - 60, 120},
+           {
+               ClickTheOpener,
+               [&](HWND rootWindow) {
+                 const HWND sub = ShownSubmenu(rootWindow);
+                 if (sub == nullptr) return false;
+                 const RECT parent = WindowRectOf(rootWindow);
+                 const RECT rect = WindowRectOf(sub);
+                 EXPECT_EQ(rect.left, parent.left - (rect.right - rect.left) + 10);
+                 EXPECT_EQ(HostOfWindow(sub)->closeAnimation, ANIM_WIPE_FROM_LEFT);
+                 PostKey(sub, VK_ESCAPE);
+                 return true;
+               },
+               [&](HWND rootWindow) {
+                 if (MenuWindows().size() != 1) return false;
+                 PostKey(rootWindow, VK_ESCAPE);
+                 return true;
+               },
+           });
 }
 
 TEST(PopupMenu, EscClosesTheMenuWithTheKeyboardAndTheMenusItOwns) {
-  MenuOwner owner;
   MenuChain chain;
-  HWND rootWindow = nullptr;
-  TimerScript script({
-      [&] {
-        rootWindow = ShownRootMenu();
-        if (rootWindow == nullptr) return false;
-        ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
-        return true;
-      },
-      [&] {
-        if (MenuWindows().size() != 2) return false;
-        PostKey(rootWindow, VK_ESCAPE);
-        return true;
-      },
-  });
-  chain.root.OpenAt(owner.get(), 100, 120);
-  EXPECT_TRUE(script.Finished());
-  EXPECT_TRUE(MenuWindows().empty()) << "closing the root destroys the submenu it owns";
+  ScriptedMenu run;
+  // The epilogue's check that no menu window is left is this case's point:
+  // closing the root destroys the submenu it owns.
+  run.Open(chain.root, kMenuPoint,
+           {
+               ClickTheOpener,
+               [&](HWND rootWindow) {
+                 if (MenuWindows().size() != 2) return false;
+                 PostKey(rootWindow, VK_ESCAPE);
+                 return true;
+               },
+           });
 }
 
 TEST(PopupMenu, AQuitDuringAMenuChainEndsEveryLevelAndReachesTheLoopOutside) {
-  MenuOwner owner;
   MenuChain chain;
-  HWND rootWindow = nullptr;
-  TimerScript script({
-      [&] {
-        rootWindow = ShownRootMenu();
-        if (rootWindow == nullptr) return false;
-        ClickItem(rootWindow, ItemsOf(rootWindow)[0]);
-        return true;
-      },
-      [&] {
-        if (MenuWindows().size() != 2) return false;
-        PostQuitMessage(9);
-        return true;
-      },
-  });
-  chain.root.OpenAt(owner.get(), 100, 120);
-  EXPECT_TRUE(script.Finished());
-  EXPECT_TRUE(MenuWindows().empty());
-  EXPECT_TRUE(owner.commands.empty());
+  ScriptedMenu run;
+  run.Open(chain.root, kMenuPoint,
+           {
+               ClickTheOpener,
+               [&](HWND) {
+                 if (MenuWindows().size() != 2) return false;
+                 PostQuitMessage(9);
+                 return true;
+               },
+           });
+  EXPECT_TRUE(run.owner.commands.empty());
   MSG quit;
   ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(quit.wParam, 9u);

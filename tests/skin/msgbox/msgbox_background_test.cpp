@@ -1,11 +1,10 @@
 // What a message box paints over its skin: the strip's three bands (the
-// middle one upside down, the same picture whatever GDI+ makes of a
-// negative source height) and the icon of the box's icon type.
+// middle one upside down), every row of them at any height, and the icon of
+// the box's icon type.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <cstdlib>
 
 #include "runtime/loaded_image.h"
 #include "skin/msgbox/msgbox_background.h"
@@ -56,30 +55,50 @@ TEST(MsgBoxBackground, TheStripsBandsFillTheBoxSevenPixelsIn) {
 TEST(MsgBoxBackground, TheMiddleBandIsTheRowsAboveRow97UpsideDown) {
   HostTestWindow plain(WS_POPUP, 0, 0, 0, 50, 50);
   const int w = 320;
-  const int h = 250;  // a middle band 105 pixels high
+  const int h = 250;  // a middle band 105 pixels high, rows 103 to 207
   PaintedBox box(plain.get(), w, h);
-  // Row 96 (alpha 234) at its top, row 76 (alpha 227) at its bottom.
-  const int top = AlphaOf(Straight(box.canvas, 160, 103 + 3));
-  const int bottom = AlphaOf(Straight(box.canvas, 160, 103 + 101));
-  EXPECT_NEAR(top, 234, 2);
-  EXPECT_NEAR(bottom, 227, 2);
+  // Row 96 (alpha 234) at its top, row 76 (alpha 227) at its bottom, and
+  // the alpha falling all the way down, as the strip's rises towards row 96.
+  EXPECT_NEAR(AlphaOf(Straight(box.canvas, 160, 103)), 234, 1);
+  EXPECT_NEAR(AlphaOf(Straight(box.canvas, 160, 207)), 227, 1);
+  for (int y = 104; y <= 207; ++y) {
+    EXPECT_LE(AlphaOf(Straight(box.canvas, 160, y)), AlphaOf(Straight(box.canvas, 160, y - 1))) << "row " << y;
+    EXPECT_GE(RedOf(Straight(box.canvas, 160, y)), 250) << "row " << y;
+  }
+}
 
-  // The same picture as the negative source height draws on this GDI+.
-  PargbCanvas negative(w, h);
-  GdipGraphicsClear(negative.graphics.get(), 0);
-  LoadedImage strip = LoadImageFromBytes(MsgBoxBackgroundStrip());
-  ASSERT_TRUE(strip);
-  GdipDrawImageRectRect(negative.graphics.get(), strip.get(), 7, 103, w - 14, h - 145, 0, 97, 1, -21,
-                        Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
-  int differing = 0;
-  for (int y = 103; y < 103 + (h - 145); ++y) {
-    for (int x = 7; x < w - 7; x += 13) {
-      const std::uint32_t a = Straight(box.canvas, x, y);
-      const std::uint32_t b = Straight(negative, x, y);
-      if (std::abs(AlphaOf(a) - AlphaOf(b)) > 1 || std::abs(RedOf(a) - RedOf(b)) > 1) ++differing;
+// Stretched by GDI+, a band's first row was left out at some heights: a
+// one-pixel line of the bare skin across the box at the top of the middle
+// band (row 103, through the operating instructions) or of the bottom band.
+// At those heights (537 x 356 is the operating instructions' box), every
+// row from the top band's first to the bottom band's last is painted,
+// across the whole width between the sides.
+TEST(MsgBoxBackground, EveryRowIsPaintedAtHeightsWhereAStretchedBandLostItsFirstRow) {
+  HostTestWindow plain(WS_POPUP, 0, 0, 0, 50, 50);
+  struct Case {
+    int width;
+    int height;
+  };
+  const Case cases[] = {{320, 152}, {320, 156}, {400, 172}, {320, 208}, {520, 300}, {537, 356}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    PaintedBox box(plain.get(), c.width, c.height);
+    GdipFlush(box.canvas.graphics.get(), Gdiplus::FlushIntentionSync);
+    int unpainted = 0;
+    for (int y = 7; y < c.height - 7; ++y) {
+      for (const int x : {7, c.width / 2, c.width - 8}) {
+        // The faintest row of the strip, its first, has alpha 58.
+        if (AlphaOf(box.canvas.pixels[static_cast<std::size_t>(y * c.width + x)]) < 57) {
+          ADD_FAILURE() << "row " << y << " at " << x << " is not painted";
+          ++unpainted;
+        }
+      }
+      if (unpainted > 5) break;
+    }
+    for (const int y : {103, c.height - 42}) {  // where the middle and bottom bands begin
+      EXPECT_GE(AlphaOf(Straight(box.canvas, c.width / 2, y)), 227) << "row " << y;
     }
   }
-  EXPECT_EQ(differing, 0);
 }
 
 TEST(MsgBoxBackground, AMessageBoxShowsTheCellOfItsIconType) {

@@ -99,6 +99,73 @@ TEST(MsgBoxBackground, ThreeBandsWithTheMiddleOneUpsideDown) {
   EXPECT_FALSE(bands[2].flipped);
 }
 
+// A column whose row k is the grey level k at full alpha: a stretched row
+// names the source rows it was mixed from.
+std::vector<std::uint32_t> NumberedColumn(int rows) {
+  std::vector<std::uint32_t> column;
+  for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(rows); ++k) column.push_back(0xFF000000u | k << 16 | k << 8 | k);
+  return column;
+}
+
+std::vector<int> Levels(const std::vector<std::uint32_t>& rows) {
+  std::vector<int> levels;
+  for (const std::uint32_t row : rows) levels.push_back(static_cast<int>(row & 0xFF));
+  return levels;
+}
+
+TEST(StripBandRows, EveryDestinationRowFromTheBandsOwnSourceRows) {
+  struct Case {
+    const char* name;
+    StripBand band;
+    std::vector<int> levels;  // of each destination row, top first
+  };
+  const Case cases[] = {
+      {"one for one", {RectF{0, 3, 1, 4}, RectF{7, 7, 50, 4}, false}, {3, 4, 5, 6}},
+      {"one for one, upside down", {RectF{0, 3, 1, 4}, RectF{7, 7, 50, 4}, true}, {6, 5, 4, 3}},
+      // Each source row over two rows: the rows between two centres mix them
+      // (4 and 5 a quarter of the way, 3/4 of the way); the first and last
+      // rows hold the end rows.
+      {"twice as tall", {RectF{0, 4, 1, 3}, RectF{7, 103, 50, 6}, false}, {4, 4, 5, 5, 6, 6}},
+      {"twice as tall, upside down", {RectF{0, 4, 1, 3}, RectF{7, 103, 50, 6}, true}, {6, 6, 5, 5, 4, 4}},
+      {"between centres", {RectF{0, 0, 1, 2}, RectF{7, 0, 50, 4}, false}, {0, 0, 1, 1}},
+      {"half as tall", {RectF{0, 10, 1, 4}, RectF{7, 0, 50, 2}, false}, {11, 13}},
+      {"no whole row", {RectF{0, 0, 1, 4}, RectF{7, 0, 50, 0.5f}, false}, {}},
+      {"source beyond the column", {RectF{0, 150, 1, 20}, RectF{7, 0, 50, 20}, false}, {}},
+  };
+  const std::vector<std::uint32_t> column = NumberedColumn(160);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::uint32_t> rows = StripBandRows(c.band, column);
+    EXPECT_EQ(c.levels, Levels(rows));
+    for (const std::uint32_t row : rows) EXPECT_EQ(0xFFu, row >> 24);
+  }
+}
+
+TEST(StripBandRows, MixesThePremultipliedChannelsEachOnItsOwn) {
+  // Two source rows over four destination rows: the middle two lie a
+  // quarter of the way from one centre to the other, the outer two hold.
+  const std::vector<std::uint32_t> column = {0x80402010, 0x00000000};
+  const StripBand band{RectF{0, 0, 1, 2}, RectF{7, 0, 10, 4}, false};
+  EXPECT_EQ((std::vector<std::uint32_t>{0x80402010, 0x6030180C, 0x20100804, 0x00000000}),
+            StripBandRows(band, column));
+}
+
+// The message box's three bands: at any height, a row of the strip for every
+// row of the box from the top band's first to the bottom band's last, with
+// no row between them left out.
+TEST(StripBandRows, TheBoxsBandsCoverEveryRowBetweenThemAtAnyHeight) {
+  const std::vector<std::uint32_t> column = NumberedColumn(160);
+  for (int height = 150; height <= 800; ++height) {
+    SCOPED_TRACE(height);
+    int next = 7;  // the first row not yet covered
+    for (const StripBand& band : MsgBoxStripBands(320, static_cast<float>(height))) {
+      ASSERT_EQ(next, static_cast<int>(band.destination.y));
+      next += static_cast<int>(StripBandRows(band, column).size());
+    }
+    EXPECT_EQ(height - 7, next);
+  }
+}
+
 TEST(MsgBoxLoop, DropsOnlyKeyboardAndMouseInputForOtherWindows) {
   struct Case {
     std::uint32_t message;
