@@ -14,7 +14,7 @@
 #include "skin/elements/caption_button.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
-#include "skin/host/wndproc_thunk.h"
+#include "skin/host/host_thunk.h"
 #include "skin/module/module_globals.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
