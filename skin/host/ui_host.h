@@ -133,7 +133,8 @@ class UIHost {
   void OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
   bool OnResizeZone(UINT message, LPARAM lParam);
   // Takes window over; false (nothing changed) for a null handle, something
-  // that is not a window, or the window the host already has.
+  // that is not a window, a window that already has a host (this one or
+  // another), or while this host holds another window.
   bool Attach(HWND window, const AttachOptions& options = {});
   bool DragMove() const;
   bool DragMove(bool value);

@@ -38,6 +38,9 @@ bool UIHost::Attach(HWND target, const AttachOptions& options) {
   // One window per host: the thunk and surfaces of the first window would
   // be lost.
   if (attached) return false;
+  // One host per window: a second host would sit above the first, and
+  // whichever went first would cut the other out of the window's chain.
+  if (HostOfWindow(target) != nullptr) return false;
   // Made before anything changes, so that a process without executable
   // memory leaves the window as it was.
   Owned<HostThunk> code = HostThunk::Make(this, target);
