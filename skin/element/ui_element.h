@@ -69,6 +69,11 @@ constexpr int ELEM_MENU_ITEM = 20;      // MenuItemElement
 
 // An element's id: what names it in posted messages and timers (see above).
 using ElementId = UINT_PTR;
+// The ids, and so the identifiers of the elements' fade timers on their
+// window, are odd numbers from here on: never the small numbers a window's
+// own code gives its timers, nor an address it may use as one, so an
+// element's timer neither takes the ticks of the window's own nor stops it.
+constexpr ElementId kFirstElementId = 0x80000001;
 
 // The fade level an element's look climbs by on each tick of its fade timer.
 constexpr int kFadeStep = 51;
@@ -196,7 +201,7 @@ class UIElement {
 
   // --- the record ---
   HWND window = nullptr;          // the hosted window the element lies in
-  UIElement* cell = nullptr;      // own handle once created; also the timer identifier
+  UIElement* cell = nullptr;      // own handle once created (its timer is named by Id())
   ElementParent parent;           // parent element; 0 or `window` at the top level
   int visible = 0;                // 1: drawn and hit (exactly 1 counts); 0: hidden
   int disabled = 0;               // non-zero: drawn faint, no input, no focus

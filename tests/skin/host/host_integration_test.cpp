@@ -1255,6 +1255,31 @@ TEST(HostIntegrationMouse, APressTellsTheWindowThatHadTheFocusOnceThatItLostIt) 
   }
 }
 
+// A window's own code numbers its timers 1, 2, 3 ...: an element's fade
+// neither takes their ticks nor stops them.
+TEST(HostIntegrationCaption, AnElementsFadeTimerLeavesTheWindowsOwnTimersAlone) {
+  AttachedHost f(Only({WM_TIMER}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+  CaptionButton& close = *f.host().captionButtons[0];
+  const UINT_PTR own[] = {1, 2, 3, 5};
+  for (UINT_PTR id : own) ASSERT_NE(SetTimer(f.window(), id, 15, nullptr), 0u);
+  EXPECT_EQ(close.Id() % 2, 1u);
+  EXPECT_GT(close.Id(), 0xFFFFu) << "the element's timer is numbered far above the window's own";
+
+  f.Mouse(WM_MOUSEMOVE, 370, 15);  // the close button's hover look fades in on its timer
+  ASSERT_LT(close.Alpha(), 255);
+  ASSERT_TRUE(PumpUntil([&close] { return close.Alpha() == 255; }));
+  f.Recorded();
+  const DWORD settled = GetTickCount() + 120;
+  PumpUntil([settled] { return GetTickCount() > settled; });
+  const std::vector<RecordedMessage> ticks = f.Recorded();
+  for (UINT_PTR id : own) {
+    EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [id](const RecordedMessage& m) { return m.wParam == id; }))
+        << "timer " << id << " still ticks for the window's own procedure";
+    EXPECT_TRUE(KillTimer(f.window(), id)) << "timer " << id << " was not stopped by the fade";
+  }
+  EXPECT_FALSE(KillTimer(f.window(), close.Id())) << "the fade's own timer stopped at its end";
+}
+
 // Messages of the window's own with the numbers the module's private ones
 // once had (inside WM_USER), from its class or another program, with their
 // own pointers; and the host's own message with a number it never gave.
