@@ -18,8 +18,8 @@
 // it is set, mouse input, repaints and presents are dropped.
 //
 // The host calls code of its callers: the owner's routines (the message
-// hook, the element events, the size-changed notice) and its elements'
-// handlers and bound routines. Any of them may let the host go, deleting it
+// hook, the element events, the size-changed and background-drawn notices)
+// and its elements' handlers and bound routines (custom drawing included). Any of them may let the host go, deleting it
 // or destroying its window. Every such call goes through Survives (or
 // RaiseEvent and SendToElement, built on it), which answers whether the host
 // still holds its window afterwards; where it does not, the caller returns
@@ -33,16 +33,15 @@
 // resize), detach, window_procedure, timers (element fades and the
 // fade-in), title, properties. The window's procedure (host_thunk.h, its
 // code wndproc_thunk.h with the bytes in wndproc_thunk_code.h), the attach
-// arithmetic
-// (attach_rules.h) and the minimum and maximum sizes (host_min_max.h), the
-// repaint queue (repaint_queue.h), the composition of the elements into
-// the back buffer (element_drawing.h) and the skin painter's helpers
-// (skin_painter.h, with its geometry in skin_geometry.h) sit beside them,
-// as do the input dispatch's window helpers (host_input.h) and arithmetic
-// (input_rules.h), and the show and close animations (window_animation.h)
-// with their frames (animation_frames.h); frame_flags.h holds the frame
-// flags, border styles and background modes, ui_host_title.h the title
-// label.
+// arithmetic (attach_rules.h) and the minimum and maximum sizes
+// (host_min_max.h), the repaint queue (repaint_queue.h), the composition
+// of the elements into the back buffer (element_drawing.h) and the skin
+// painter's helpers (skin_painter.h, with its geometry in skin_geometry.h)
+// sit beside them, as do the input dispatch's window helpers
+// (host_input.h) and arithmetic (input_rules.h), and the show and close
+// animations (window_animation.h) with their frames (animation_frames.h);
+// frame_flags.h holds the frame flags, border styles and background modes,
+// ui_host_title.h the title label.
 //
 // Who writes which fields: each field is written by the host's own
 // operations only, in the file of the concern named beside it; other parts
