@@ -7,8 +7,13 @@
 // has been made at the same address.
 //
 // Ids are odd, so they never equal an object's address (which is aligned),
-// such as the host's own timer identifier. Portable: no windows.h, tested
-// natively. Not locked: one thread (the user-interface thread) uses it.
+// such as the host's own timer identifier. They run from a first id given
+// at construction up to the largest odd number the type holds, then wrap
+// to the first again: an element's id is also its fade timer's identifier
+// on the hosted window, and elements take theirs from far above the small
+// numbers a window's own code gives its timers. Portable: no windows.h,
+// tested natively. Not locked: one thread (the user-interface thread) uses
+// it.
 #include <cstdint>
 #include <unordered_map>
 
@@ -17,13 +22,15 @@ class LiveIds {
  public:
   using Id = IdType;
 
-  // A new id for object. The ids run 1, 3, 5, ...; after a wrap-around,
-  // which takes two thousand million ids on a 32-bit system, ids still live
-  // are skipped. (Every id live at once would loop for ever: that many
-  // objects do not fit in memory.)
+  // Ids from first (odd; 1 by default) on.
+  explicit LiveIds(Id first = 1) : first_(first | 1), last_(static_cast<Id>(first_ - 2)) {}
+
+  // A new id for object. The ids run first, first + 2, ...; after a
+  // wrap-around back to first, ids still live are skipped. (Every id live
+  // at once would loop for ever: that many objects do not fit in memory.)
   Id Add(T* object) {
     do {
-      last_ = static_cast<Id>(last_ + 2);
+      last_ = last_ > static_cast<Id>(static_cast<Id>(-1) - 2) ? first_ : static_cast<Id>(last_ + 2);
     } while (live_.count(last_) != 0);
     live_.emplace(last_, object);
     return last_;
@@ -42,5 +49,6 @@ class LiveIds {
 
  private:
   std::unordered_map<Id, T*> live_;
-  Id last_ = static_cast<Id>(-1);  // odd: the first id is 1
+  Id first_;
+  Id last_;  // the id given last; first - 2 before any (wrapping for first 1)
 };

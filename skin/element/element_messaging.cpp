@@ -1,26 +1,58 @@
-// Delivering messages to elements and posting repaint requests to hosts.
-#include <memory>
-
+// Delivering messages to elements, the module's private window messages,
+// and the repaint requests elements make of their hosts.
 #include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
+#include "skin/host/ui_host.h"
 
-bool PostInvalidateRect(HWND window, const RectF& rect, int mode) {
-  // A null window would make this a thread message no host ever reads.
-  if (!window) return false;
-  auto copy = std::make_unique<RectF>(rect);
-  if (!PostMessageA(window, UIM_INVALIDATE, static_cast<WPARAM>(mode), reinterpret_cast<LPARAM>(copy.get())))
-    return false;  // the copy goes with `copy`
-  copy.release();  // the host's TakeInvalidateRect owns it now
-  return true;
+namespace {
+
+UINT Registered(const char* name) { return RegisterWindowMessageA(name); }
+
+LPARAM TokenParam(PendingRects::Token token) { return static_cast<LPARAM>(token); }
+
+}  // namespace
+
+const HostWindowMessages& HostMessages() {
+  static const HostWindowMessages messages{
+      Registered("TileClearer.Skin.SetFocus"),   Registered("TileClearer.Skin.AccessKey"),
+      Registered("TileClearer.Skin.Present"),    Registered("TileClearer.Skin.Repaint"),
+      Registered("TileClearer.Skin.Invalidate"), Registered("TileClearer.Skin.RepaintRects"),
+      Registered("TileClearer.Skin.Relay1"),     Registered("TileClearer.Skin.Relay2"),
+  };
+  return messages;
 }
 
-std::unique_ptr<RectF> TakeInvalidateRect(LPARAM lParam) {
-  return std::unique_ptr<RectF>(reinterpret_cast<RectF*>(lParam));
+bool IsHostWindowMessage(UINT message) {
+  const HostWindowMessages& m = HostMessages();
+  for (UINT own : {m.setFocus, m.accessKey, m.present, m.repaint, m.invalidate, m.repaintRects, m.relay1, m.relay2})
+    if (message == own) return true;
+  return false;
+}
+
+bool PostInvalidateRect(HWND window, PendingRects& pending, const RectF& rect, int mode) {
+  // A null window would make this a thread message no host ever reads.
+  if (!window) return false;
+  const PendingRects::Token token = pending.Keep(rect);
+  if (PostMessageA(window, HostMessages().invalidate, static_cast<WPARAM>(mode), TokenParam(token))) return true;
+  pending.Take(token);
+  return false;
+}
+
+void SendInvalidateRect(HWND window, PendingRects& pending, const RectF& rect, int mode) {
+  if (!IsWindow(window)) return;
+  SendMessageA(window, HostMessages().invalidate, static_cast<WPARAM>(mode), TokenParam(pending.Keep(rect)));
+}
+
+void SendRepaintRects(HWND window, PendingRects& pending, const RectF& first, const RectF& second) {
+  if (!IsWindow(window)) return;
+  const PendingRects::Token firstToken = pending.Keep(first);
+  SendMessageA(window, HostMessages().repaintRects, static_cast<WPARAM>(firstToken),
+               TokenParam(pending.Keep(second)));
 }
 
 void PostInvalidate(HWND window, UIElement* element, int mode) {
-  if (!element) return;
-  PostInvalidateRect(window, element->rect, mode);
+  if (!element || !element->host) return;
+  PostInvalidateRect(window, element->host->pendingRects, element->rect, mode);
 }
 
 LRESULT ElementSend(UIElement* element, UINT message, WPARAM wParam, LPARAM lParam) {

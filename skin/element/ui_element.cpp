@@ -17,7 +17,7 @@ namespace {
 // still find it.
 LiveIds<UIElement>& LiveElements() {
   alignas(LiveIds<UIElement>) static unsigned char storage[sizeof(LiveIds<UIElement>)];
-  static LiveIds<UIElement>* const live = new (storage) LiveIds<UIElement>();
+  static LiveIds<UIElement>* const live = new (storage) LiveIds<UIElement>(kFirstElementId);
   return *live;
 }
 

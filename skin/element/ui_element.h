@@ -17,12 +17,12 @@
 // in `cell` once created): the lists, the host's focus, hover and pressed
 // fields and the notifications between elements use it. Whatever reaches
 // the element later, through the window's message queue or a timer (a
-// posted UIM_REPAINT or relay, the element's fade timer, the element named
-// in UIM_ACCESSKEY or UIM_SETFOCUS), names it by its id instead: a number
-// given at Create and never given again, which the host turns back into
-// the element with UIHost::LiveElement, so that a message for an element
-// that has gone finds nothing, even when a new element lives at the same
-// address. Lists link elements; they never own them. The element's maker
+// posted repaint or relay, the element's fade timer, the element named in
+// an access key or focus request to the window), names it by its id
+// instead: a number given at Create and never given again, which the host
+// turns back into the element with UIHost::LiveElement, so that a message
+// for an element that has gone finds nothing, even when a new element
+// lives at the same address. Lists link elements; they never own them. The element's maker
 // (message box, host, popup menu) owns the object.
 //
 // An element leaves everything that points at it when it is destroyed
@@ -46,7 +46,8 @@
 // surfaces (ui_element.cpp), creating, linking and destroying
 // (ui_element_tree.cpp), the properties (ui_element_properties.cpp),
 // delivering and posting messages (element_messaging.cpp), the module's
-// private messages (element_messages.h), a list of siblings
+// private messages (element_messages.h), the host's table of rectangles
+// waiting to be repainted (pending_rects.h), a list of siblings
 // (element_list.h), the bindings (binding_table.h) and what `parent` holds
 // (element_parent.h). The concrete elements are in elements/.
 #include <windows.h>
@@ -71,6 +72,11 @@ constexpr int ELEM_MENU_ITEM = 20;      // MenuItemElement
 
 // An element's id: what names it in posted messages and timers (see above).
 using ElementId = UINT_PTR;
+// The ids, and so the identifiers of the elements' fade timers on their
+// window, are odd numbers from here on: never the small numbers a window's
+// own code gives its timers, nor an address it may use as one, so an
+// element's timer neither takes the ticks of the window's own nor stops it.
+constexpr ElementId kFirstElementId = 0x80000001;
 
 // The fade level an element's look climbs by on each tick of its fade timer.
 constexpr int kFadeStep = 51;
@@ -135,12 +141,13 @@ class UIElement {
   int Focusable() const { return focusable; }
   int Focusable(int value);
   int HasFocus() const;            // 1 when the host's `focus` is this element
-  void Repaint();                  // posts UIM_REPAINT (0, Id()) to the window
-  void Invalidate();               // posts UIM_INVALIDATE (REPAINT_QUEUED) with a copy of `rect`
+  void Repaint();                  // posts HostMessages().repaint (0, Id()) to the window
+  void Invalidate();               // asks the host to repaint `rect` as it is now (REPAINT_QUEUED)
   // Moves and resizes; an omitted value keeps the current one (truncated).
   // Children follow in whole pixels; a size change makes a new bitmap and
   // sends UIM_RESIZED (width, height); with repaint on a visible element the
-  // host repaints the old and new rectangle (UIM_REPAINTRECTS, sent).
+  // host repaints the old and new rectangle (HostMessages().repaintRects,
+  // sent).
   void Move(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
             std::optional<int> width = std::nullopt, std::optional<int> height = std::nullopt, int repaint = 1);
   std::string TooltipText() const { return tooltipText; }
@@ -197,7 +204,7 @@ class UIElement {
 
   // --- the record ---
   HWND window = nullptr;          // the hosted window the element lies in
-  UIElement* cell = nullptr;      // own handle once created; also the timer identifier
+  UIElement* cell = nullptr;      // own handle once created (its timer is named by Id())
   ElementParent parent;           // parent element; 0 or `window` at the top level
   int visible = 0;                // 1: drawn and hit (exactly 1 counts); 0: hidden
   int disabled = 0;               // non-zero: drawn faint, no input, no focus
@@ -264,8 +271,9 @@ UIElement* ElementById(ElementId id);
 // gives 0 and calls nothing.
 LRESULT ElementSend(UIElement* element, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Posts UIM_INVALIDATE (mode) with a copy of the element's rectangle to
-// window; a null element posts nothing.
+// Posts HostMessages().invalidate (mode) to window for the element's
+// rectangle as it is now, kept in its host's table of pending rectangles;
+// an element that is null or has no host posts nothing.
 void PostInvalidate(HWND window, UIElement* element, int mode = REPAINT_QUEUED);
 
 // Destroys a sibling chain from first along `nextSibling`: each element's

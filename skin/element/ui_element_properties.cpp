@@ -57,7 +57,7 @@ int UIElement::Focusable(int value) {
 int UIElement::HasFocus() const { return host && host->focus == this ? 1 : 0; }
 
 void UIElement::Repaint() {
-  if (window) PostMessageA(window, UIM_REPAINT, 0, static_cast<LPARAM>(id_));
+  if (window) PostMessageA(window, HostMessages().repaint, 0, static_cast<LPARAM>(id_));
 }
 
 void UIElement::Invalidate() { PostInvalidate(window, this, REPAINT_QUEUED); }
@@ -79,8 +79,7 @@ void UIElement::Move(std::optional<int> x, std::optional<int> y, std::optional<i
     MakeSurfaces(newWidth, newHeight);
     Send(UIM_RESIZED, static_cast<WPARAM>(newWidth), static_cast<LPARAM>(newHeight));
   }
-  if (repaint && visible && window)
-    SendMessageA(window, UIM_REPAINTRECTS, reinterpret_cast<WPARAM>(&previousRect), reinterpret_cast<LPARAM>(&rect));
+  if (repaint && visible && window && host) SendRepaintRects(window, host->pendingRects, previousRect, rect);
 }
 
 std::string UIElement::TooltipText(const std::string& text, bool apply) {

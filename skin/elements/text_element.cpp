@@ -20,8 +20,8 @@ StringFormatPtr MakeElementFormat(int align, int trimming, int hotkeyPrefix) {
 int RegisterAccessKey(UIElement* element, const std::string& caption) {
   if (element == nullptr || element->window == nullptr) return 0;
   const int key = AccessKeyOfCaption(caption);
-  const LRESULT answer =
-      SendMessageA(element->window, UIM_ACCESSKEY, static_cast<WPARAM>(element->Id()), static_cast<LPARAM>(key));
+  const LRESULT answer = SendMessageA(element->window, HostMessages().accessKey,
+                                      static_cast<WPARAM>(element->Id()), static_cast<LPARAM>(key));
   return answer == 1 ? 1 : 0;
 }
 

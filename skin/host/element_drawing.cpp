@@ -76,7 +76,7 @@ RectF VisibleClipBounds(GpGraphics* graphics) {
   return RectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
 }
 
-void DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics) {
+bool DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics) {
   CustomDrawRecord record;
   for (UIElement* e = first; e != nullptr; e = e->nextSibling) {
     // Exactly 1 counts as visible.
@@ -88,7 +88,13 @@ void DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics)
     record.graphics = graphics;
 
     if (e->disabled == 0) {
-      const LRESULT drewItself = ElementSend(e, UIM_CUSTOMDRAW, 0, reinterpret_cast<LPARAM>(&record));
+      LRESULT drewItself = 0;
+      const auto asked = reinterpret_cast<LPARAM>(&record);
+      if (e->host == nullptr) {
+        drewItself = ElementSend(e, UIM_CUSTOMDRAW, 0, asked);
+      } else if (!e->host->SendToElement(e, UIM_CUSTOMDRAW, 0, asked, &drewItself)) {
+        return false;  // the back buffer went with the host
+      }
       if (drewItself <= 0) {
         if (record.previousImage != nullptr)
           DrawImageAlpha(graphics, record.previousImage, record.rect, e->maxAlpha - e->alpha);
@@ -104,14 +110,15 @@ void DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics)
       // partial clip still holds for the later siblings.
       const RegionPtr saved = SaveClip(graphics);
       SetClipRect(graphics, record.rect, Gdiplus::CombineModeIntersect);
-      DrawElementTree(e->firstChild, dirty, graphics);
+      if (!DrawElementTree(e->firstChild, dirty, graphics)) return false;
       RestoreClip(graphics, saved);
     }
   }
+  return true;
 }
 
-void RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graphics, bool present) {
-  if (host == nullptr || host->busy) return;
+bool RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graphics, bool present) {
+  if (host == nullptr || host->busy) return true;
   // A repaint asked for at once from inside another one (a custom-draw
   // handler) must not leave the outer repaint unclipped.
   const RegionPtr saved = SaveClip(graphics);
@@ -120,9 +127,10 @@ void RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graph
   SetClipRect(graphics, rect, Gdiplus::CombineModeIntersect);
   BitBlt(host->bufferDC(), Trunc(rect.x), Trunc(rect.y), Trunc(rect.width), Trunc(rect.height), host->cacheDC(),
          Trunc(rect.x), Trunc(rect.y), SRCCOPY);
-  DrawElementTree(host->firstElement, rect, graphics);
+  if (!DrawElementTree(host->firstElement, rect, graphics)) return false;
   RestoreClip(graphics, saved);
   if (present) PresentRect(window, host, rect);
+  return true;
 }
 
 void PresentRect(HWND window, UIHost* host, const RectF& rect) {

@@ -31,15 +31,19 @@ struct CustomDrawRecord {
 // Repairs rect of the host's back buffer (nothing while the host is busy):
 // the background cache is copied over it and the elements are composed
 // within the host's client region and rect; then, with present, it is
-// pushed to the screen. The graphics' clip is left as it was found.
-void RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graphics, bool present);
+// pushed to the screen. The graphics' clip is left as it was found. False
+// when an element's custom-draw handler let the host go: the caller then
+// touches nothing of the host (its queue included).
+[[nodiscard]] bool RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graphics, bool present);
 
 // Composes the sibling list from first with all its subtrees, those that
 // overlap dirty. Hidden elements hide their subtree; disabled ones are drawn
 // at a third of their maxAlpha without being asked; an element answering
 // UIM_CUSTOMDRAW above 0 has drawn itself. Children are clipped to their
-// parent, and the clip is restored exactly afterwards.
-void DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics);
+// parent, and the clip is restored exactly afterwards. The question goes
+// through the element's host (UIHost::SendToElement): false, drawing
+// nothing more, when the answer let the host go.
+bool DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics);
 
 // True when the rectangles overlap; sharing an edge is not overlapping.
 bool RectsIntersect(const RectF& a, const RectF& b);

@@ -22,7 +22,7 @@ void RepaintQueue::Clear() {
 void RepaintQueue::Add(const RectF& rect, int mode) {
   const RepaintEntry entry{rect, mode};
   if (mode == REPAINT_NOW) {
-    RepaintRect(window, entry.rect, host, BufferGraphics(), true);
+    (void)RepaintRect(window, entry.rect, host, BufferGraphics(), true);  // nothing follows
     return;
   }
   if (mode == REPAINT_QUEUED) {
@@ -42,7 +42,8 @@ void RepaintQueue::Flush() {
     // is the next one, and this one is not drawn twice.
     const RectF rect = entries.front().rect;
     entries.pop_front();
-    RepaintRect(window, rect, host, BufferGraphics(), opaque);
+    // A custom-draw handler let the host go, and this queue with it.
+    if (!RepaintRect(window, rect, host, BufferGraphics(), opaque)) return;
   }
   if (!opaque && !host->busy) PresentWholeLayered(window, *host);
   flushing = false;

@@ -21,23 +21,31 @@
 // user-interface thread; nothing is locked. `busy` is the only guard: while
 // it is set, mouse input, repaints and presents are dropped.
 //
+// The host calls code of its callers: the owner's routines (the message
+// hook, the element events, the size-changed and background-drawn notices)
+// and its elements' handlers and bound routines (custom drawing included). Any of them may let the host go, deleting it
+// or destroying its window. Every such call goes through Survives (or
+// RaiseEvent and SendToElement, built on it), which answers whether the host
+// still holds its window afterwards; where it does not, the caller returns
+// at once and touches nothing of the host again.
+//
 // What lives in host/: this record with the operations' declarations, and
 // one file per concern of the operations, each named ui_host_<concern>.cpp:
 // elements (the top-level list and the fields naming elements), repaint
 // (queuing and presenting), tooltip, records, styles, paint (the skin
 // painter), caption (the caption layout), input, animation, attach (with
 // resize), detach, window_procedure, timers (element fades and the
-// fade-in), title, properties. The window-procedure thunk (wndproc_thunk.h,
-// its bytes in wndproc_thunk_code.h), the attach arithmetic
-// (attach_rules.h) and the minimum and maximum sizes (host_min_max.h), the
-// repaint queue (repaint_queue.h), the composition of the elements into
-// the back buffer (element_drawing.h) and the skin painter's helpers
-// (skin_painter.h, with its geometry in skin_geometry.h) sit beside them,
-// as do the input dispatch's window helpers (host_input.h) and arithmetic
-// (input_rules.h), and the show and close animations (window_animation.h)
-// with their frames (animation_frames.h); frame_flags.h holds the frame
-// flags, border styles and background modes, ui_host_title.h the title
-// label.
+// fade-in), title, properties. The window's procedure (host_thunk.h, its
+// code wndproc_thunk.h with the bytes in wndproc_thunk_code.h), the attach
+// arithmetic (attach_rules.h) and the minimum and maximum sizes
+// (host_min_max.h), the repaint queue (repaint_queue.h), the composition
+// of the elements into the back buffer (element_drawing.h) and the skin
+// painter's helpers (skin_painter.h, with its geometry in skin_geometry.h)
+// sit beside them, as do the input dispatch's window helpers
+// (host_input.h) and arithmetic (input_rules.h), and the show and close
+// animations (window_animation.h) with their frames (animation_frames.h);
+// frame_flags.h holds the frame flags, border styles and background modes,
+// ui_host_title.h the title label.
 //
 // Who writes which fields: each field is written by the host's own
 // operations only, in the file of the concern named beside it; other parts
@@ -68,7 +76,7 @@ class UIElement;
 class UILabel;
 class CaptionButton;
 class RepaintQueue;
-class WndProcThunk;
+class HostThunk;
 
 // The options of UIHost::Attach; an empty one takes its default.
 struct AttachOptions {
@@ -91,8 +99,8 @@ class UIHost {
  public:
   // A made host: every field 0 (null, false, empty), not attached.
   UIHost();
-  // A host still attached detaches first, so its window never calls a
-  // thunk whose host is gone. Then destroys the elements still in its tree
+  // A host still attached detaches first, so its window's thunk never leads
+  // to a host that is gone. Then destroys the elements still in its tree
   // (none once Detach has run), so that none is left pointing at a host
   // that is gone, and frees the owned members: the access keys, the caption
   // buttons, the repaint queue, `toolInfo` and the title label. Surfaces,
@@ -117,7 +125,8 @@ class UIHost {
   void Tooltip(UIElement* element, const std::string& text);
   void OnSysKeyDown(WPARAM key, LPARAM lParam);
   void OnKeyDown(UINT message, WPARAM key, LPARAM lParam);
-  // Undoes Attach; called on WM_DESTROY. A host not attached does nothing.
+  // Undoes Attach; called on WM_DESTROY, and on WM_NCDESTROY whatever the
+  // message hook answered. A host not attached does nothing.
   void Detach();
   // Follows WM_SIZE: new surfaces and a new skin for a real size change.
   void OnSize(WPARAM kind, LPARAM lParam);
@@ -127,7 +136,8 @@ class UIHost {
   void OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
   bool OnResizeZone(UINT message, LPARAM lParam);
   // Takes window over; false (nothing changed) for a null handle, something
-  // that is not a window, or the window the host already has.
+  // that is not a window, a window that already has a host (this one or
+  // another), or while this host holds another window.
   bool Attach(HWND window, const AttachOptions& options = {});
   bool DragMove() const;
   bool DragMove(bool value);
@@ -193,14 +203,41 @@ class UIHost {
   // that names no live element of this host finds nothing, and what was
   // meant for it is dropped.
   UIElement* LiveElement(ElementId id) const;
-  // UIM_REPAINT: UIN_PAINT (0, 0) to the element.
+  // HostMessages().repaint: UIN_PAINT (0, 0) to the element.
   void RepaintElement(ElementId id);
-  // UIM_RELAY1, UIM_RELAY2: message (0, value) to the element.
+  // HostMessages().relay1 and relay2: UIM_RELAY1 or UIM_RELAY2 (0, value)
+  // to the element.
   void RelayToElement(UINT message, WPARAM value, ElementId id);
   // An element's fade timer (any timer but the host's own): WM_TIMER (id,
   // lParam) to the element; false, delivering nothing, when the id names
   // no live element of this host.
   bool OnElementTimer(UINT_PTR id, LPARAM lParam);
+
+  // Ends a press: the host no longer captures the mouse for `pressed` (the
+  // release, before its click; deactivation and a lost capture, without
+  // one). In ui_host_input.cpp.
+  void EndPress();
+
+  // --- calling callers' code (see the note at the top; ui_host.cpp) ---
+
+  // Runs code that may let the host go; true when the host still holds its
+  // window afterwards, false when the code deleted the host or destroyed
+  // (or detached) its window: the caller then touches nothing of the host.
+  template <class Code>
+  [[nodiscard]] bool Survives(Code&& code) {
+    const std::weak_ptr<char> alive = lifetime_;
+    code();
+    return !alive.expired();
+  }
+  // Raises an element event for the element id names, or for no element
+  // when id is 0; nothing when the element has gone meanwhile or no
+  // routine is set. The routine may replace itself while it runs: a copy is
+  // called. Whether the host survived it.
+  [[nodiscard]] bool RaiseEvent(const ElementEventHandler& event, ElementId id, WPARAM wParam, LPARAM lParam);
+  // ElementSend, the element's answer in *answer when asked for. Whether
+  // the host survived it.
+  [[nodiscard]] bool SendToElement(UIElement* element, UINT message, WPARAM wParam, LPARAM lParam,
+                                   LRESULT* answer = nullptr);
 
   // --- the surfaces by their record names ---
   HDC bufferDC() const { return buffer.dc(); }
@@ -219,7 +256,7 @@ class UIHost {
   HWND window = nullptr;            // the window taken over
   UIHost* cell = nullptr;           // the host's own handle, set by Attach
   WNDPROC oldWndProc = nullptr;     // the window's procedure before Attach; null = never attached
-  Owned<WndProcThunk> thunk;        // routes the window's messages to WndProc
+  Owned<HostThunk> thunk;           // routes the window's messages to WndProc; given up by Detach
   bool attached = false;            // the thunk leads to WndProc: from Attach until Detach
 
   // Input dispatch and focus; the elements' file clears whichever names an
@@ -275,6 +312,10 @@ class UIHost {
   UIElement* firstElement = nullptr;  // drawn first, hit last
   UIElement* lastElement = nullptr;   // drawn last, hit first
 
+  // The rectangles the elements asked to repaint, until the message that
+  // carries their tokens arrives (the window procedure takes them).
+  PendingRects pendingRects;
+
   // The tooltip (ui_host_tooltip.cpp).
   UniqueWindow tooltipWindow;       // the host's tooltip control
   ToolInfo toolInfo;                // the tool record of the tooltip
@@ -305,30 +346,30 @@ class UIHost {
 
   // --- the window procedure's plumbing (ui_host_window_procedure.cpp) ---
 
-  // Where every thunk leads: the host's WndProc, with nothing unwinding
-  // into the system; a host that is no longer attached (its thunk kept only
-  // for a subclass that still calls it) passes the message to the window's
-  // old procedure.
-  static LRESULT CALLBACK ThunkEntry(HWND hostHandle, UINT message, WPARAM wParam, LPARAM lParam);
-
  private:
+  // The rectangles a private window message carries, taken out of
+  // `pendingRects` before anyone sees the message.
+  struct CarriedRects {
+    std::optional<RectF> first;
+    std::optional<RectF> second;
+  };
+  CarriedRects TakeCarriedRects(UINT message, WPARAM wParam, LPARAM lParam);
   // The window's old procedure for the message (after any running repaint
   // flush), as WndProc passes messages on.
   LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
   // WndProc once the message hook has let the message through: the
-  // message's result, or nothing when it is to be passed on. For
-  // UIM_INVALIDATE, invalidated is the rectangle copy WndProc took.
-  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const RectF* invalidated);
+  // message's result, or nothing when it is to be passed on.
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const CarriedRects& carried);
+  // The module's private window messages (HostMessages); nothing for any
+  // other message.
+  std::optional<LRESULT> HandlePrivateMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                              const CarriedRects& carried);
   // WM_GETMINMAXINFO and WM_MOUSELEAVE.
   void FillMinMaxInfo(MINMAXINFO& info) const;
   void OnMouseLeave(WPARAM wParam, LPARAM lParam);
-  // Frees a thunk that Detach kept for a subclass above it, first giving
-  // the window its old procedure back should the subclass have handed the
-  // window back to the thunk (ui_host_detach.cpp).
-  void ReleaseThunk();
 
-  // Lives exactly as long as the host: WndProc watches it while a hook
-  // runs, since a hook may destroy the host.
+  // One per attachment: replaced when the host lets its window go (Detach)
+  // and gone with the host, so Survives sees both.
   std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 

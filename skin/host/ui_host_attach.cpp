@@ -14,11 +14,11 @@
 #include "skin/elements/caption_button.h"
 #include "skin/host/attach_rules.h"
 #include "skin/host/element_drawing.h"
+#include "skin/host/host_thunk.h"
 #include "skin/host/repaint_queue.h"
 #include "skin/host/ui_host.h"
 #include "skin/host/ui_host_styles.h"
 #include "skin/host/ui_host_title.h"
-#include "skin/host/wndproc_thunk.h"
 #include "skin/platform/module_values.h"
 
 namespace {
@@ -38,9 +38,12 @@ bool UIHost::Attach(HWND target, const AttachOptions& options) {
   // One window per host: the thunk and surfaces of the first window would
   // be lost.
   if (attached) return false;
+  // One host per window: a second host would sit above the first, and
+  // whichever went first would cut the other out of the window's chain.
+  if (HostOfWindow(target) != nullptr) return false;
   // Made before anything changes, so that a process without executable
   // memory leaves the window as it was.
-  Owned<WndProcThunk> code = MakeWndProcThunk(this, &UIHost::ThunkEntry);
+  Owned<HostThunk> code = HostThunk::Make(this, target);
   if (!code) return false;
 
   // Options and their defaults; the frame is read before any style changes.
@@ -81,8 +84,7 @@ bool UIHost::Attach(HWND target, const AttachOptions& options) {
 
   // From here every message of the window runs through the host.
   thunk = std::move(code);
-  oldWndProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(thunk->procedure())));
+  oldWndProc = thunk->Install();
   attached = true;
 
   // The title and the buttons reach their full alpha at once, and their
@@ -130,9 +132,7 @@ void UIHost::OnSize(WPARAM kind, LPARAM) {
   size = now;
   if (onSizeChanged) {
     const SizeChangedHandler handler = onSizeChanged;  // may replace itself
-    const std::weak_ptr<char> alive = lifetime_;
-    handler(window, now.width, now.height);
-    if (alive.expired()) return;  // the owner let the host go
+    if (!Survives([&] { handler(window, now.width, now.height); })) return;
   }
   CreateBackBuffer(buffer, now.width, now.height);
   CreateDibSurface(cache, windowDC.get(), now.width, now.height);

@@ -1,46 +1,31 @@
 // Letting a window go: UIHost::Detach gives back everything Attach took or
-// made for the window, on WM_DESTROY or when an attached host is destroyed.
+// made for the window, on WM_DESTROY (on WM_NCDESTROY when a message hook
+// answered WM_DESTROY) or when an attached host is destroyed.
 //
 // The order matters for the window procedure. The tooltip's tool
 // subclasses the window above the thunk (TTF_SUBCLASS) and remembers the
-// thunk as the procedure beneath it, so the tool and the tooltip go first,
-// before the old procedure is restored. The thunk is freed at once when it
-// was the window's procedure. Otherwise a subclass still sits above it and
-// may hand the window back to it later (comctl32 does so once its last
-// subclass is gone, after the message it is running, WM_DESTROY reaching
-// us through it): the thunk then stays, leads to the old procedure
-// (ThunkEntry), and is freed at WM_NCDESTROY or with the host. From the
-// start of Detach every message the thunk still receives goes to the old
-// procedure.
+// thunk as the procedure beneath it, so the tool and the tooltip go first.
+// Then the host gives the thunk up (LetThunkGo): the old procedure is
+// written back only while the thunk is the window's procedure; under
+// another subclass the thunk stays, passing every message on to the old
+// procedure, until the window's WM_NCDESTROY. From the start of Detach
+// every message the thunk still receives goes to the old procedure, and
+// whoever called into the host learns that it let the window go.
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
+#include "skin/host/host_thunk.h"
 #include "skin/host/repaint_queue.h"
 #include "skin/host/ui_host.h"
-#include "skin/host/wndproc_thunk.h"
-
-namespace {
-
-bool IsWindowProcedure(HWND window, const Owned<WndProcThunk>& thunk) {
-  return thunk && reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)) == thunk->procedure();
-}
-
-// Rectangle copies posted to the window and not yet read: once the window
-// is no longer a host, nobody would free them.
-void FreePendingInvalidations(HWND window) {
-  MSG message;
-  while (PeekMessageA(&message, window, UIM_INVALIDATE, UIM_INVALIDATE, PM_REMOVE | PM_NOYIELD))
-    TakeInvalidateRect(message.lParam);
-}
-
-}  // namespace
 
 void UIHost::Detach() {
   if (!attached) return;
   attached = false;
+  // Whoever called into the host (an element's handler, the owner's
+  // routine) sees it has let the window go.
+  lifetime_ = std::make_shared<char>();
   busy = true;
 
   if (tooltipWindow) {
@@ -50,8 +35,7 @@ void UIHost::Detach() {
   }
   tooltipWindow.reset();
 
-  const bool thunkOnTop = IsWindowProcedure(window, thunk);
-  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldWndProc));
+  LetThunkGo(std::move(thunk));
 
   if (repaintQueue) repaintQueue->Clear();
   DestroyElementChain(firstElement);
@@ -82,17 +66,7 @@ void UIHost::Detach() {
   accessKeys.clear();
   captionButtons.clear();
   RemovePropA(window, kHostWindowProperty);
-  FreePendingInvalidations(window);
-
-  if (thunkOnTop) thunk.reset();
+  // Messages still queued with their tokens find nothing.
+  pendingRects.Clear();
   busy = false;
-}
-
-void UIHost::ReleaseThunk() {
-  if (!thunk) return;
-  // The subclass that kept the thunk may have handed the window back to
-  // it: the window must not keep a procedure that is about to go.
-  if (window != nullptr && IsWindow(window) && IsWindowProcedure(window, thunk))
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldWndProc));
-  thunk.reset();
 }

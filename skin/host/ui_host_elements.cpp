@@ -51,15 +51,18 @@ UIElement* UIHost::LiveElement(ElementId id) const {
   return element != nullptr && element->host == this ? element : nullptr;
 }
 
-void UIHost::RepaintElement(ElementId id) { ElementSend(LiveElement(id), UIN_PAINT, 0, 0); }
+// Each of these is the host's last step for its message: whether the
+// element's code let the host go only matters to the window procedure,
+// which checks that itself.
+void UIHost::RepaintElement(ElementId id) { (void)SendToElement(LiveElement(id), UIN_PAINT, 0, 0); }
 
 void UIHost::RelayToElement(UINT message, WPARAM value, ElementId id) {
-  ElementSend(LiveElement(id), message, 0, static_cast<LPARAM>(value));
+  (void)SendToElement(LiveElement(id), message, 0, static_cast<LPARAM>(value));
 }
 
 bool UIHost::OnElementTimer(UINT_PTR id, LPARAM lParam) {
   UIElement* element = LiveElement(id);
   if (element == nullptr) return false;
-  ElementSend(element, WM_TIMER, id, lParam);
+  (void)SendToElement(element, WM_TIMER, id, lParam);
   return true;
 }

@@ -1,11 +1,14 @@
 // The host's input dispatch: mouse, resize borders, keyboard focus, Enter
 // and Space, access keys, with the host's element events raised on the way.
 //
-// The element events and the element handlers called here may do anything,
-// destroying elements included. A destroyed element is forgotten by its
-// host (focus, hover, pressed, access keys), and every element held across
-// such a call is looked up again by its id afterwards: what has gone is
-// neither sent to nor named in an event.
+// The element events and the element handlers called here may do anything:
+// destroying elements, and letting the host go (deleting it or destroying
+// its window). Each such call goes through the host's RaiseEvent,
+// SendToElement or Survives, and where the host did not survive, the
+// dispatch returns at once without touching it. A destroyed element is
+// forgotten by its host (focus, hover, pressed, access keys), and every
+// element held across such a call is looked up again by its id afterwards:
+// what has gone is neither sent to nor named in an event.
 #include <windows.h>
 
 #include <algorithm>
@@ -24,25 +27,17 @@ constexpr int kCaptionHeight = 30;
 
 ElementId IdOf(const UIElement* element) { return element ? element->Id() : 0; }
 
-// Raises one of the host's element events for the element id names, or for
-// no element when id is 0; nothing when the element has gone or no routine
-// is set. The routine may replace itself while it runs: a copy is called.
-void Raise(const UIHost& host, const ElementEventHandler& hook, ElementId id, WPARAM wParam, LPARAM lParam) {
-  if (!hook) return;
-  UIElement* element = host.LiveElement(id);
-  if (id != 0 && element == nullptr) return;
-  const ElementEventHandler routine = hook;
-  routine(host.window, element, wParam, lParam, element ? element->type : 0);
-}
-
 bool IsDoubleClick(WPARAM wParam) { return wParam == UIM_DBLCLK_MARKER; }
 
-// The system moves the window until the button is released (a nested loop).
-void StartDragMove(HWND window) { SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0); }
+// The system moves the window until the button is released (a nested loop
+// whose messages the owner's hook sees). Whether the host survived it.
+bool StartDragMove(UIHost& host) {
+  return host.Survives([&host] { SendMessageA(host.window, WM_NCLBUTTONDOWN, HTCAPTION, 0); });
+}
 
-void ToggleMaximise(HWND window) {
-  PostMessageA(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
-  StartDragMove(window);
+bool ToggleMaximise(UIHost& host) {
+  PostMessageA(host.window, WM_SYSCOMMAND, IsZoomed(host.window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+  return StartDragMove(host);
 }
 
 LPCSTR SizingCursor(int zone) {
@@ -59,69 +54,83 @@ LPCSTR SizingCursor(int zone) {
 
 // Every mouse message of a capture goes to the pressed element, its wParam
 // replaced by that element; the left release ends the capture, with a
-// click when it comes over the pressed element.
+// click when it comes over the pressed element. The press is over before
+// the click is sent and raised: code run by the click (a menu, a message
+// box with a loop of its own) finds the host free for the next press.
 void DispatchCaptured(UIHost& host, UINT message, WPARAM wParam, LPARAM lParam, int x, int y) {
   UIElement* pressed = host.pressed;
-  ElementSend(pressed, message, reinterpret_cast<WPARAM>(pressed), lParam);
+  // The events name the element the capture was for, as long as it lives.
+  const ElementId pressedId = IdOf(pressed);
+  if (!host.SendToElement(pressed, message, reinterpret_cast<WPARAM>(pressed), lParam)) return;
   if (message != WM_LBUTTONUP) return;
-  // The event names the pressed element (the one the capture was for).
-  const ElementId pressedId = IdOf(host.pressed);
-  Raise(host, host.onLeftUp, pressedId, wParam, lParam);
-  ReleaseCapture();
+  if (!host.RaiseEvent(host.onLeftUp, pressedId, wParam, lParam)) return;
+  // Ended meanwhile (the capture lost, the element gone): no click.
+  if (!host.capturing) return;
   UIElement* under = HitTestElement(host.lastElement, x, y);
-  if (under != nullptr && under == host.pressed) {
-    ElementSend(under, UIM_CLICK, reinterpret_cast<WPARAM>(under), lParam);
-    Raise(host, host.onClick, pressedId, wParam, lParam);
-  }
-  host.capturing = false;
-  host.pressed = nullptr;
+  const bool click = under != nullptr && under == host.pressed;
+  host.EndPress();
+  if (!click) return;
+  if (!host.SendToElement(under, UIM_CLICK, reinterpret_cast<WPARAM>(under), lParam)) return;
+  (void)host.RaiseEvent(host.onClick, pressedId, wParam, lParam);
+}
+
+// The focus moves to element by the mouse, with its notifications and
+// events. Whether the host survived them.
+bool FocusByMouse(UIHost& host, ElementId id, WPARAM wParam, LPARAM lParam) {
+  UIElement* element = host.LiveElement(id);
+  const ElementId oldId = IdOf(host.focus);
+  UIElement* old = host.focus;
+  host.focus = element;
+  host.focusCue = nullptr;
+  if (!host.SendToElement(old, UIM_KILLFOCUS, wParam, reinterpret_cast<LPARAM>(element))) return false;
+  if (!host.RaiseEvent(host.onLostFocus, oldId, wParam, lParam)) return false;
+  if ((element = host.LiveElement(id)) == nullptr) return true;
+  if (!host.SendToElement(element, UIM_SETFOCUS, wParam, reinterpret_cast<LPARAM>(host.LiveElement(oldId))))
+    return false;
+  return host.RaiseEvent(host.onGotFocus, id, wParam, lParam);
 }
 
 // A left press on an element: it takes the press when it answers
 // UIM_QUERYPRESS with anything but -1 or is focusable; the press then
 // raises onLeftDown, moves the focus to a focusable element and takes the
-// capture. A press no element takes drags the window.
-void PressElement(UIHost& host, UIElement* element, WPARAM wParam, LPARAM lParam) {
+// capture. A press no element takes drags the window. Whether the host
+// survived it.
+bool PressElement(UIHost& host, UIElement* element, WPARAM wParam, LPARAM lParam) {
   const ElementId id = element->Id();
-  const LRESULT answer = ElementSend(element, UIM_QUERYPRESS, wParam, lParam);
-  if ((element = host.LiveElement(id)) == nullptr) return;
+  LRESULT answer = 0;
+  if (!host.SendToElement(element, UIM_QUERYPRESS, wParam, lParam, &answer)) return false;
+  if ((element = host.LiveElement(id)) == nullptr) return true;
 
   if (answer != -1 || element->focusable == 1) {
-    Raise(host, host.onLeftDown, id, wParam, lParam);
-    if ((element = host.LiveElement(id)) == nullptr) return;
+    if (!host.RaiseEvent(host.onLeftDown, id, wParam, lParam)) return false;
+    if ((element = host.LiveElement(id)) == nullptr) return true;
     host.capturing = true;
     host.pressed = element;
     if (element->focusable == 1 && element != host.focus) {
-      const ElementId oldId = IdOf(host.focus);
-      UIElement* old = host.focus;
-      host.focus = element;
-      host.focusCue = nullptr;
-      ElementSend(old, UIM_KILLFOCUS, wParam, reinterpret_cast<LPARAM>(element));
-      Raise(host, host.onLostFocus, oldId, wParam, lParam);
-      if ((element = host.LiveElement(id)) == nullptr) return;
-      ElementSend(element, UIM_SETFOCUS, wParam, reinterpret_cast<LPARAM>(host.LiveElement(oldId)));
-      Raise(host, host.onGotFocus, id, wParam, lParam);
+      if (!FocusByMouse(host, id, wParam, lParam)) return false;
     }
-    if (IsDoubleClick(wParam)) Raise(host, host.onDoubleClick, id, wParam, lParam);
-    // Not when the element went meanwhile: its host gave the capture up.
+    if (IsDoubleClick(wParam) && !host.RaiseEvent(host.onDoubleClick, id, wParam, lParam)) return false;
+    // Not when the press ended meanwhile (the element went, the capture
+    // was taken away).
     if (host.capturing) SetCapture(host.window);
-    return;
+    return true;
   }
 
   const std::uint32_t caption = FRAME_TITLE | FRAME_MAXIMIZE;
   if (IsDoubleClick(wParam) && (host.frameFlags & caption) == caption && element == host.titleLabel.get()) {
-    ToggleMaximise(host.window);
+    if (!ToggleMaximise(host)) return false;
   }
-  if (!host.capturing && host.dragMove) StartDragMove(host.window);
+  if (!host.capturing && host.dragMove) return StartDragMove(host);
+  return true;
 }
 
-// A left press where no element is.
-void PressFreeSpot(UIHost& host, WPARAM wParam, int y) {
+// A left press where no element is. Whether the host survived it.
+bool PressFreeSpot(UIHost& host, WPARAM wParam, int y) {
   if (IsDoubleClick(wParam)) {
-    if (y < kCaptionHeight && (host.frameFlags & FRAME_MAXIMIZE)) ToggleMaximise(host.window);
-  } else if (host.dragMove) {
-    StartDragMove(host.window);
+    if (y < kCaptionHeight && (host.frameFlags & FRAME_MAXIMIZE)) return ToggleMaximise(host);
+    return true;
   }
+  return !host.dragMove || StartDragMove(host);
 }
 
 // Tab: the next element after the focus (after the first element when none
@@ -148,8 +157,8 @@ void FocusNextByTab(UIHost& host) {
 // onClick for it.
 void ClickByKeyboard(UIHost& host, UIElement* element, WPARAM wParam, LPARAM lParam) {
   const ElementId id = element->Id();
-  ElementSend(element, UIM_CLICK, 0, 0);
-  Raise(host, host.onClick, id, wParam, lParam);
+  if (!host.SendToElement(element, UIM_CLICK, 0, 0)) return;
+  (void)host.RaiseEvent(host.onClick, id, wParam, lParam);
 }
 
 bool TakesKeyboardClick(const UIElement* element) {
@@ -181,14 +190,13 @@ BOOL TrackMouseLeave(HWND window, DWORD flags) {
 }
 
 void FocusHostWindow(HWND window) {
-  const HWND focused = GetFocus();
-  if (focused == window) return;
-  if (focused) SendMessageA(focused, WM_KILLFOCUS, 0, 0);
-  SetFocus(window);
+  // SetFocus tells the window that had the focus itself: once.
+  if (GetFocus() != window) SetFocus(window);
 }
 
 void UIHost::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   if (busy) return;
+  // The border takes the message (or the host went while it did).
   if (OnResizeZone(message, lParam)) return;
   const int x = LoWordSigned(lParam);
   const int y = HiWordSigned(lParam);
@@ -198,35 +206,35 @@ void UIHost::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     return;
   }
 
-  UIElement* under = HitTestElement(lastElement, x, y);
-  const ElementId id = IdOf(under);
-  if (hover != nullptr && hover != under && hover->visible == 1) {
+  const ElementId id = IdOf(HitTestElement(lastElement, x, y));
+  if (hover != nullptr && LiveElement(id) != hover && hover->visible == 1) {
     const ElementId leftId = hover->Id();
-    ElementSend(hover, UIM_MOUSELEAVE, wParam, reinterpret_cast<LPARAM>(under));
-    Raise(*this, onMouseLeave, leftId, wParam, lParam);
+    if (!SendToElement(hover, UIM_MOUSELEAVE, wParam, reinterpret_cast<LPARAM>(LiveElement(id)))) return;
+    if (!RaiseEvent(onMouseLeave, leftId, wParam, lParam)) return;
   }
 
   switch (message) {
     case WM_LBUTTONDOWN:
-      FocusHostWindow(window);
+      // The window takes the keyboard focus: its hook sees WM_SETFOCUS.
+      if (!Survives([this] { FocusHostWindow(window); })) return;
       if (id == 0) {
-        PressFreeSpot(*this, wParam, y);
+        if (!PressFreeSpot(*this, wParam, y)) return;
       } else if (UIElement* element = LiveElement(id)) {
-        PressElement(*this, element, wParam, lParam);
+        if (!PressElement(*this, element, wParam, lParam)) return;
       }
       break;
     case WM_MOUSEMOVE:
       if (LiveElement(id) != hover) {
-        ElementSend(LiveElement(id), UIM_MOUSEENTER, wParam, reinterpret_cast<LPARAM>(hover));
-        Raise(*this, onMouseEnter, id, wParam, lParam);
+        if (!SendToElement(LiveElement(id), UIM_MOUSEENTER, wParam, reinterpret_cast<LPARAM>(hover))) return;
+        if (!RaiseEvent(onMouseEnter, id, wParam, lParam)) return;
         Tooltip(LiveElement(id));
       }
       break;
     case WM_RBUTTONDOWN:
-      Raise(*this, onRightDown, id, wParam, lParam);
+      if (!RaiseEvent(onRightDown, id, wParam, lParam)) return;
       break;
     case WM_RBUTTONUP:
-      Raise(*this, onRightUp, id, wParam, lParam);
+      if (!RaiseEvent(onRightUp, id, wParam, lParam)) return;
       break;
     default:
       break;  // a left release without a capture has nothing to end
@@ -234,8 +242,7 @@ void UIHost::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
 
   // The raw message after the host's notifications: UIM_MOUSEENTER reaches
   // the element before the move that caused it.
-  UIElement* element = LiveElement(id);
-  ElementSend(element, message, wParam, lParam);
+  if (!SendToElement(LiveElement(id), message, wParam, lParam)) return;
   hover = LiveElement(id);
 }
 
@@ -247,16 +254,18 @@ bool UIHost::OnResizeZone(UINT message, LPARAM lParam) {
   if (zone == RESIZE_NONE) return false;
   // The border takes the mouse from the element (no onMouseLeave here).
   if (hover != nullptr) {
-    ElementSend(hover, UIM_MOUSELEAVE, 0, 0);
+    if (!SendToElement(hover, UIM_MOUSELEAVE, 0, 0)) return true;
     hover = nullptr;
   }
+  // The system's sizing loop; the host has nothing more to do after it.
   if (message == WM_LBUTTONDOWN) SendMessageA(window, WM_SYSCOMMAND, SC_SIZE | zone, 0);
   return true;
 }
 
 void UIHost::OnKeyDown(UINT message, WPARAM key, LPARAM lParam) {
   UIElement* focused = focus;
-  const LRESULT answer = ElementSend(focused, message, key, lParam);
+  LRESULT answer = 0;
+  if (!SendToElement(focused, message, key, lParam, &answer)) return;
   if (focused != nullptr && answer != -1) return;  // the focused element used the key
   if (key == VK_TAB) {
     FocusNextByTab(*this);  // forward only: Shift is not looked at
@@ -273,6 +282,14 @@ void UIHost::OnSysKeyDown(WPARAM key, LPARAM lParam) {
       return;
     }
   }
+}
+
+void UIHost::EndPress() {
+  const bool held = capturing;
+  capturing = false;
+  pressed = nullptr;
+  // Cleared first: the WM_CAPTURECHANGED the release sends finds no press.
+  if (held && window != nullptr && GetCapture() == window) ReleaseCapture();
 }
 
 int UIHost::SetAccessKey(UIElement* element, std::uint32_t key) {
@@ -304,8 +321,8 @@ void UIHost::FocusElement(UIElement* element, bool showCue) {
   UIElement* old = focus;
   focus = element;
   focusCue = nullptr;
-  ElementSend(old, UIM_KILLFOCUS, 0, reinterpret_cast<LPARAM>(element));
+  if (!SendToElement(old, UIM_KILLFOCUS, 0, reinterpret_cast<LPARAM>(element))) return;
   if ((element = LiveElement(id)) == nullptr) return;
   if (showCue) focusCue = element;
-  ElementSend(element, UIM_SETFOCUS, 0, reinterpret_cast<LPARAM>(LiveElement(oldId)));
+  (void)SendToElement(element, UIM_SETFOCUS, 0, reinterpret_cast<LPARAM>(LiveElement(oldId)));
 }

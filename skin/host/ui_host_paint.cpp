@@ -78,7 +78,9 @@ int UIHost::PaintSkin(const Bytes& imageBytes, bool reload, std::optional<COLORR
   }
 
   // The owner draws over the skin, within the skin clip.
-  if (BackgroundDrawnHandler drawn = onBackgroundDrawn) drawn(window, g, w, h);
+  if (BackgroundDrawnHandler drawn = onBackgroundDrawn) {
+    if (!Survives([&] { drawn(window, g, w, h); })) return 1;
+  }
 
   if (!plan.plain) {
     DrawFrameLines(g, w, h, borderStyle);

@@ -45,6 +45,7 @@ void UIHost::OnTimer(UINT_PTR id, LPARAM lParam) {
   ReleaseDibSurface(anim);
   if (layered) PresentWholeLayered(window, *this);
   busy = false;
-  RepaintRect(window, MakeRectF(0, 0, static_cast<float>(width), static_cast<float>(height)), this, bufferGraphics(),
-              true);
+  // The last step: whatever a custom-draw handler did, nothing follows.
+  (void)RepaintRect(window, MakeRectF(0, 0, static_cast<float>(width), static_cast<float>(height)), this,
+                    bufferGraphics(), true);
 }

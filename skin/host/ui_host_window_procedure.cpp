@@ -1,5 +1,5 @@
 // The window procedure of every window a host has taken over. Its thunk
-// (wndproc_thunk.h) enters ThunkEntry with the host in place of the window;
+// (host_thunk.h) leads here while the host is attached;
 // the host's message hook has the first word, then the host answers the
 // non-client messages itself (it draws the whole window), paints from the
 // back buffer, follows size changes, hands input to its dispatch and
@@ -8,7 +8,8 @@
 //
 // Elements named by a private message or a timer are named by id: one
 // that has gone, or a number that never named an element of this host,
-// reaches nothing.
+// reaches nothing. A rectangle to repaint comes as a token of the host's
+// own table; a token the table does not hold brings nothing.
 #include <windows.h>
 
 #include <memory>
@@ -31,10 +32,6 @@ namespace {
 
 constexpr LRESULT kLeaveToHost = -1;
 
-// The rectangle at a UIM_REPAINTRECTS parameter, sent (never posted) with
-// the addresses of the moving element's own rectangles.
-const RectF* SentRect(WPARAM address) { return reinterpret_cast<const RectF*>(address); }
-
 // The window's old procedure, for a message its host cannot handle.
 LRESULT CallOldProcedure(WNDPROC old, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (old == nullptr) return DefWindowProcA(window, message, wParam, lParam);
@@ -43,54 +40,46 @@ LRESULT CallOldProcedure(WNDPROC old, HWND window, UINT message, WPARAM wParam, 
 
 }  // namespace
 
-LRESULT CALLBACK UIHost::ThunkEntry(HWND hostHandle, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* host = reinterpret_cast<UIHost*>(hostHandle);
-  const HWND window = host->window;
-  const WNDPROC old = host->oldWndProc;
-  if (!host->attached) {
-    // Detached while a subclass above the thunk was running: that subclass
-    // handed the window back to the thunk. Rectangle copies are freed here
-    // as nowhere else; at WM_NCDESTROY nothing can lead here any more.
-    std::unique_ptr<RectF> orphan;
-    if (message == UIM_INVALIDATE) orphan = TakeInvalidateRect(lParam);
-    // The owner may free its host there (at WM_NCDESTROY above all), and
-    // the host then released its thunk itself.
-    const std::weak_ptr<char> alive = host->lifetime_;
-    const LRESULT result = CallOldProcedure(old, window, message, wParam, lParam);
-    if (message == WM_NCDESTROY && !alive.expired()) host->ReleaseThunk();
-    return result;
-  }
-  // Nothing may unwind through the system.
-  try {
-    return host->WndProc(message, wParam, lParam);
-  } catch (...) {
-    return CallOldProcedure(old, window, message, wParam, lParam);
-  }
-}
-
 LRESULT UIHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // Taken before anyone sees the message and freed when it is done, so each
-  // copy is freed once whatever the hook answers.
-  std::unique_ptr<RectF> invalidated;
-  if (message == UIM_INVALIDATE) invalidated = TakeInvalidateRect(lParam);
+  // Taken before anyone sees the message, so the table never keeps a
+  // rectangle whatever the hook answers.
+  const CarriedRects carried = TakeCarriedRects(message, wParam, lParam);
 
-  // The hook and whatever the host calls (element handlers, the owner's
-  // routines) may destroy the host: then the message goes on to the old
-  // procedure without touching it.
+  // The hook and whatever the host calls may let the host go: then the
+  // message goes on to the old procedure without touching the host.
   const HWND hostWindow = window;
   const WNDPROC old = oldWndProc;
-  const std::weak_ptr<char> alive = lifetime_;
 
   if (messageHook) {
     const MessageHook hook = messageHook;  // may replace itself while it runs
-    const LRESULT answer = hook(hostWindow, message, wParam, lParam);
-    if (answer != kLeaveToHost) return answer;
-    if (alive.expired()) return CallOldProcedure(old, hostWindow, message, wParam, lParam);
+    LRESULT answer = kLeaveToHost;
+    const bool lives = Survives([&] { answer = hook(hostWindow, message, wParam, lParam); });
+    if (answer != kLeaveToHost) {
+      // The window's last message: whatever the hook made of WM_DESTROY,
+      // the host lets the window go now.
+      if (lives && message == WM_NCDESTROY) Detach();
+      return answer;
+    }
+    if (!lives) return CallOldProcedure(old, hostWindow, message, wParam, lParam);
   }
-  const std::optional<LRESULT> answer = HandleMessage(message, wParam, lParam, invalidated.get());
+  std::optional<LRESULT> answer;
+  if (!Survives([&] { answer = HandleMessage(message, wParam, lParam, carried); })) {
+    return answer ? *answer : CallOldProcedure(old, hostWindow, message, wParam, lParam);
+  }
   if (answer) return *answer;
-  if (alive.expired()) return CallOldProcedure(old, hostWindow, message, wParam, lParam);
   return PassOn(message, wParam, lParam);
+}
+
+UIHost::CarriedRects UIHost::TakeCarriedRects(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HostWindowMessages& own = HostMessages();
+  CarriedRects carried;
+  if (message == own.invalidate) {
+    carried.first = pendingRects.Take(static_cast<PendingRects::Token>(lParam));
+  } else if (message == own.repaintRects) {
+    carried.first = pendingRects.Take(static_cast<PendingRects::Token>(wParam));
+    carried.second = pendingRects.Take(static_cast<PendingRects::Token>(lParam));
+  }
+  return carried;
 }
 
 LRESULT UIHost::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,9 +87,11 @@ LRESULT UIHost::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
   return CallOldProcedure(oldWndProc, window, message, wParam, lParam);
 }
 
-std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, const RectF* invalidated) {
+std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                             const CarriedRects& carried) {
   switch (message) {
     case WM_DESTROY:
+    case WM_NCDESTROY:  // when a hook answered WM_DESTROY
       Detach();
       break;
     case WM_SIZE:
@@ -108,11 +99,15 @@ std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM
       break;
     case WM_ACTIVATE:
       // Deactivated during a press: the press ends without a click.
-      if (LOWORD(wParam) == WA_INACTIVE && capturing) {
-        ReleaseCapture();
-        capturing = false;
-        pressed = nullptr;
-      }
+      if (LOWORD(wParam) == WA_INACTIVE && capturing) EndPress();
+      break;
+    case WM_CANCELMODE:
+      // A modal loop or a dialog takes the mouse: so ends a press.
+      if (capturing) EndPress();
+      break;
+    case WM_CAPTURECHANGED:
+      // Another window (or nobody) took the capture the press held.
+      if (capturing && reinterpret_cast<HWND>(lParam) != window) EndPress();
       break;
     case WM_SETTEXT:
       // The title follows; the window's own text stays as it was.
@@ -155,7 +150,7 @@ std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM
     case WM_IME_COMPOSITION:
     case WM_COMMAND:
     case WM_MOUSEWHEEL:
-      ElementSend(focus, message, wParam, lParam);
+      (void)SendToElement(focus, message, wParam, lParam);
       break;
     case WM_MOUSEMOVE:
       if (!trackingMouse) trackingMouse = TrackMouseLeave(window, TME_LEAVE) != FALSE;
@@ -174,37 +169,40 @@ std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM
     case WM_MOUSELEAVE:
       OnMouseLeave(wParam, lParam);
       break;
-    case UIM_SETFOCUS:
-      if (lParam != 0) FocusElement(LiveElement(static_cast<ElementId>(lParam)), false);
-      break;
-    case UIM_ACCESSKEY:
-      // An element gone before its key arrived has no entry to change.
-      if (UIElement* element = LiveElement(static_cast<ElementId>(wParam)))
-        return SetAccessKey(element, static_cast<std::uint32_t>(lParam));
-      return 1;
-    case UIM_PRESENT:
-      PresentWholeLayered(window, *this);
-      break;
-    case UIM_REPAINT:
-      RepaintElement(static_cast<ElementId>(lParam));
-      break;
-    case UIM_INVALIDATE:
-      if (invalidated != nullptr) InvalidateRect(*invalidated, static_cast<int>(wParam));
-      if (wParam == REPAINT_NOW) return 0;
-      break;
-    case UIM_REPAINTRECTS:
-      if (!busy) {
-        for (const RectF* rect : {SentRect(wParam), SentRect(static_cast<WPARAM>(lParam))}) {
-          if (rect != nullptr) RepaintRect(window, RectF(*rect), this, bufferGraphics(), true);
-        }
-      }
-      return 0;
-    case UIM_RELAY1:
-    case UIM_RELAY2:
-      RelayToElement(message, wParam, static_cast<ElementId>(lParam));
-      return 0;
     default:
-      break;
+      return HandlePrivateMessage(message, wParam, lParam, carried);
+  }
+  return std::nullopt;  // passed on
+}
+
+std::optional<LRESULT> UIHost::HandlePrivateMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                                    const CarriedRects& carried) {
+  const HostWindowMessages& own = HostMessages();
+  if (message == own.setFocus) {
+    if (lParam != 0) FocusElement(LiveElement(static_cast<ElementId>(lParam)), false);
+  } else if (message == own.accessKey) {
+    // An element gone before its key arrived has no entry to change.
+    if (UIElement* element = LiveElement(static_cast<ElementId>(wParam)))
+      return SetAccessKey(element, static_cast<std::uint32_t>(lParam));
+    return 1;
+  } else if (message == own.present) {
+    PresentWholeLayered(window, *this);
+  } else if (message == own.repaint) {
+    RepaintElement(static_cast<ElementId>(lParam));
+  } else if (message == own.invalidate) {
+    // A token this host never gave (or gave and took) carries nothing.
+    if (carried.first) InvalidateRect(*carried.first, static_cast<int>(wParam));
+    if (wParam == REPAINT_NOW) return 0;
+  } else if (message == own.repaintRects) {
+    if (!busy) {
+      for (const std::optional<RectF>& rect : {carried.first, carried.second}) {
+        if (rect && !RepaintRect(window, *rect, this, bufferGraphics(), true)) break;
+      }
+    }
+    return 0;
+  } else if (message == own.relay1 || message == own.relay2) {
+    RelayToElement(message == own.relay1 ? UIM_RELAY1 : UIM_RELAY2, wParam, static_cast<ElementId>(lParam));
+    return 0;
   }
   return std::nullopt;  // passed on
 }
@@ -221,14 +219,10 @@ void UIHost::FillMinMaxInfo(MINMAXINFO& info) const {
 
 void UIHost::OnMouseLeave(WPARAM wParam, LPARAM lParam) {
   trackingMouse = false;
-  if (UIElement* left = hover) {
-    ElementSend(left, UIM_MOUSELEAVE, wParam, lParam);
-    if (onMouseLeave) {
-      const ElementEventHandler handler = onMouseLeave;  // may replace itself
-      const std::weak_ptr<char> alive = lifetime_;
-      handler(window, left, 0, 0, left->type);
-      if (alive.expired()) return;  // the owner let the host go
-    }
+  if (hover != nullptr) {
+    const ElementId left = hover->Id();
+    if (!SendToElement(hover, UIM_MOUSELEAVE, wParam, lParam)) return;
+    if (!RaiseEvent(onMouseLeave, left, 0, 0)) return;
     hover = nullptr;
   }
   // The capture goes with the mouse; a press it held for ends without a

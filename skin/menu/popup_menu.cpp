@@ -82,7 +82,7 @@ void MarkMenuWindow(HWND window, HWND owner, bool topLevel) {
   const UIElement* under = ElementAtCursor(owner);
   const ElementId event = under != nullptr ? under->Id() : 0;
   SetWindowProperty(window, kMenuEventProperty, event);
-  SendMessageA(owner, UIM_SETFOCUS, 0, static_cast<LPARAM>(event));
+  SendMessageA(owner, HostMessages().setFocus, 0, static_cast<LPARAM>(event));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "skin/paint/paint_context.h"
 
-#include <memory>
-
 #include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host.h"
@@ -11,16 +9,6 @@ namespace {
 // The element's fade timer is named by its id (never by its address, which
 // a later element may reuse).
 UINT_PTR TimerId(const UIElement* element) { return element->Id(); }
-
-// Sends UIM_INVALIDATE with a heap copy of rect, the form every sender of
-// that message uses: the host's handler takes the copy and frees it. The
-// element's own rectangle is never handed out, so nothing the host keeps can
-// point into an element that moves or goes away.
-void SendInvalidateRect(HWND window, const RectF& rect, int mode) {
-  if (!IsWindow(window)) return;
-  auto copy = std::make_unique<RectF>(rect);
-  SendMessageA(window, UIM_INVALIDATE, static_cast<WPARAM>(mode), reinterpret_cast<LPARAM>(copy.release()));
-}
 
 }  // namespace
 
@@ -54,7 +42,10 @@ bool BeginElementPaint(UIElement* element, PaintContext& context, const std::opt
 void EndElementPaint(UIElement* element, const PaintContext& context) {
   const UIHost* host = context.surfaces.host;
   if (element == nullptr || host == nullptr || host->busy) return;
-  SendInvalidateRect(context.window, element->rect, REPAINT_QUEUED);
+  // The rectangle as it is now, kept in the host's table: the element may
+  // move or go before the host reads it.
+  if (element->host != nullptr)
+    SendInvalidateRect(context.window, element->host->pendingRects, element->rect, REPAINT_QUEUED);
   if (element->fadeInterval != 0) {
     StartElementTimer(context.window, element, element->fadeInterval);
   } else if (context.clear) {

@@ -53,8 +53,8 @@ bool BeginElementPaint(UIElement* element, PaintContext& context, const std::opt
 // window or no host.
 bool FillPaintContext(UIElement* element, PaintContext& context, const RectF& rect);
 
-// Asks the host to repair the element's rectangle (sent UIM_INVALIDATE,
-// queued mode) and starts the fade timer when the element has a fade
+// Asks the host to repair the element's rectangle (HostMessages().invalidate
+// sent, queued mode) and starts the fade timer when the element has a fade
 // interval; without one, a clearing paint drops `previousImage`. Nothing
 // while the host is busy.
 void EndElementPaint(UIElement* element, const PaintContext& context);

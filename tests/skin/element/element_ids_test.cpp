@@ -68,4 +68,20 @@ TEST(LiveIds, AfterAWrapAroundIdsStillLiveAreSkipped) {
   EXPECT_EQ(ids.Add(&late), 9);
 }
 
+TEST(LiveIds, IdsRunFromTheFirstGivenToTheLargestAndWrapBackToTheFirst) {
+  // As elements take theirs from far above the numbers a window's own code
+  // gives its timers: an 8-bit id from 201 on.
+  LiveIds<Thing, std::uint8_t> ids(201);
+  Thing things[28];
+  std::uint8_t expected = 201;
+  for (Thing& t : things) {
+    EXPECT_EQ(ids.Add(&t), expected);  // 201, 203, ..., 255
+    expected = static_cast<std::uint8_t>(expected + 2);
+  }
+  ids.Remove(205);
+  Thing late;
+  EXPECT_EQ(ids.Add(&late), 205) << "back to 201, whose live ids are skipped; never below the first";
+  EXPECT_EQ(ids.Find(1), nullptr);
+}
+
 }  // namespace

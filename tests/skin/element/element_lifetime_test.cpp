@@ -24,21 +24,18 @@ namespace {
 void DeliverQueuedElementMessages(ElementTestHost& fixture) {
   fixture.SetHandler([&fixture](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     UIHost& host = fixture.host();
+    const HostWindowMessages& own = HostMessages();
     result = 0;
-    switch (message) {
-      case UIM_REPAINT:
-        host.RepaintElement(static_cast<ElementId>(lParam));
-        return true;
-      case UIM_RELAY1:
-      case UIM_RELAY2:
-        host.RelayToElement(message, wParam, static_cast<ElementId>(lParam));
-        return true;
-      case WM_TIMER:
-        host.OnElementTimer(wParam, lParam);
-        return true;
-      default:
-        return false;
+    if (message == own.repaint) {
+      host.RepaintElement(static_cast<ElementId>(lParam));
+    } else if (message == own.relay1 || message == own.relay2) {
+      host.RelayToElement(message == own.relay1 ? UIM_RELAY1 : UIM_RELAY2, wParam, static_cast<ElementId>(lParam));
+    } else if (message == WM_TIMER) {
+      host.OnElementTimer(wParam, lParam);
+    } else {
+      return false;
     }
+    return true;
   });
 }
 
@@ -105,7 +102,7 @@ TEST(ElementLifetime, ADeletedElementWithFocusHoverAndQueuedWorkLeavesNothingBeh
   host.capturing = true;
   const ElementId oldId = doomed->Id();
   doomed->Repaint();
-  PostMessageA(fixture.window(), UIM_RELAY1, 7, static_cast<LPARAM>(oldId));
+  PostMessageA(fixture.window(), HostMessages().relay1, 7, static_cast<LPARAM>(oldId));
   StartElementTimer(fixture.window(), doomed, 1);
   log.clear();
 

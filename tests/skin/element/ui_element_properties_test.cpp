@@ -146,7 +146,7 @@ struct MoveCase {
   std::function<void(UIElement&)> act;
   RectF expected;
   bool resized;
-  bool repainted;  // UIM_REPAINTRECTS sent
+  bool repainted;  // HostMessages().repaintRects sent
 };
 
 TEST(ElementMove, TruncatesResizesAndAsksForRepaints) {
@@ -201,7 +201,7 @@ TEST(ElementMove, TruncatesResizesAndAsksForRepaints) {
       EXPECT_EQ(e.bitmap.get(), oldBitmap) << "same size: the bitmap is kept";
     }
     // REPAINTRECTS is sent: the host has it before Move returns.
-    const auto repaints = fixture.MessagesOf(UIM_REPAINTRECTS);
+    const auto repaints = fixture.MessagesOf(HostMessages().repaintRects);
     ASSERT_EQ(repaints.size(), tc.repainted ? 1u : 0u);
     if (tc.repainted) {
       EXPECT_EQ(repaints[0].rect, tc.start);
@@ -252,7 +252,7 @@ TEST(ElementVisible, ChangesAreNotifiedThenInvalidated) {
     for (const ElementEvent& ev : log) notified.push_back(ev.message);
     EXPECT_EQ(notified, tc.notified);
     fixture.Pump();
-    const auto invalidations = fixture.MessagesOf(UIM_INVALIDATE);
+    const auto invalidations = fixture.MessagesOf(HostMessages().invalidate);
     ASSERT_EQ(static_cast<int>(invalidations.size()), tc.invalidations);
     if (tc.invalidations) {
       EXPECT_EQ(invalidations[0].rect, MakeRectF(3, 4, 20, 10));
@@ -297,7 +297,7 @@ TEST(ElementDisabled, DimsByTheDefaultFactorWithinRange) {
     EXPECT_EQ(e.maxAlpha, tc.expectedMax);
     EXPECT_EQ(!log.empty(), tc.notified);
     fixture.Pump();
-    EXPECT_EQ(fixture.MessagesOf(UIM_INVALIDATE).size(), tc.notified ? 1u : 0u);
+    EXPECT_EQ(fixture.MessagesOf(HostMessages().invalidate).size(), tc.notified ? 1u : 0u);
   }
 }
 
@@ -375,7 +375,7 @@ TEST(ElementAlpha, StaysWithinZeroAndTheCeiling) {
   }
 }
 
-TEST(ElementInvalidate, PostsACopyTheHostReadsLater) {
+TEST(ElementInvalidate, PostsTheRectangleAsItWasForTheHostToReadLater) {
   ElementTestHost fixture;
   RecordingElement e("E", nullptr);
   e.Create(fixture.window(), MakeRectF(7, 8, 30, 20), ELEM_BUTTON, 1);
@@ -390,18 +390,22 @@ TEST(ElementInvalidate, PostsACopyTheHostReadsLater) {
   PostInvalidate(fixture.window(), nullptr, REPAINT_NOW);  // nothing to post
   fixture.Pump();
 
-  const auto received = fixture.MessagesOf(UIM_INVALIDATE);
+  const auto received = fixture.MessagesOf(HostMessages().invalidate);
   ASSERT_EQ(received.size(), 2u);
   EXPECT_EQ(received[0].wParam, static_cast<WPARAM>(REPAINT_QUEUED));
   EXPECT_EQ(received[1].wParam, static_cast<WPARAM>(REPAINT_FIRST));
   for (const HostMessage& m : received) EXPECT_EQ(m.rect, MakeRectF(7, 8, 30, 20));
   EXPECT_NE(received[0].lParam, reinterpret_cast<LPARAM>(&e.rect)) << "never the element's own rectangle";
 
-  // A post that cannot be made frees its copy and says so.
-  EXPECT_FALSE(PostInvalidateRect(nullptr, MakeRectF(0, 0, 1, 1), REPAINT_QUEUED));
+  EXPECT_EQ(fixture.host().pendingRects.size(), 0u) << "each taken by its message";
+
+  // A post that cannot be made keeps nothing and says so.
+  PendingRects& pending = fixture.host().pendingRects;
+  EXPECT_FALSE(PostInvalidateRect(nullptr, pending, MakeRectF(0, 0, 1, 1), REPAINT_QUEUED));
   HWND gone = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
   DestroyWindow(gone);
-  EXPECT_FALSE(PostInvalidateRect(gone, MakeRectF(0, 0, 1, 1), REPAINT_QUEUED));
+  EXPECT_FALSE(PostInvalidateRect(gone, pending, MakeRectF(0, 0, 1, 1), REPAINT_QUEUED));
+  EXPECT_EQ(pending.size(), 0u);
 }
 
 TEST(ElementRepaint, PostsTheElementToItsWindow) {
@@ -413,7 +417,7 @@ TEST(ElementRepaint, PostsTheElementToItsWindow) {
   e.Repaint();
   EXPECT_TRUE(fixture.messages().empty()) << "posted, not sent";
   fixture.Pump();
-  const auto repaints = fixture.MessagesOf(UIM_REPAINT);
+  const auto repaints = fixture.MessagesOf(HostMessages().repaint);
   ASSERT_EQ(repaints.size(), 1u);
   EXPECT_EQ(repaints[0].wParam, 0u);
   EXPECT_EQ(repaints[0].lParam, static_cast<LPARAM>(e.Id())) << "named by its id, not its address";
@@ -437,7 +441,7 @@ TEST(ElementAccessors, StoreAndAnswerTheirFields) {
   EXPECT_EQ(e.Window(), fixture.window());
   EXPECT_EQ(e.MaxAlpha(120, true), 120);
   fixture.Pump();
-  EXPECT_EQ(fixture.MessagesOf(UIM_INVALIDATE).size(), 1u) << "MaxAlpha with invalidate asks for a repaint";
+  EXPECT_EQ(fixture.MessagesOf(HostMessages().invalidate).size(), 1u) << "MaxAlpha with invalidate asks for a repaint";
 }
 
 int ToolCount(HWND tooltip) { return static_cast<int>(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0)); }

@@ -45,7 +45,7 @@ struct TreeCase {
   std::function<void(Tree&)> act;
   std::vector<std::string> top;
   std::vector<std::string> childrenOfA;
-  int invalidations;  // UIM_INVALIDATE posts the operation made
+  int invalidations;  // HostMessages().invalidate posts the operation made
 };
 
 TEST(ElementTree, ListOperationsKeepBothDirectionsAndOrder) {
@@ -86,7 +86,7 @@ TEST(ElementTree, ListOperationsKeepBothDirectionsAndOrder) {
     EXPECT_EQ(tree.Top(), tc.top);
     EXPECT_EQ(tree.ChildrenOf(tree.a), tc.childrenOfA);
     tree.fixture.Pump();
-    EXPECT_EQ(static_cast<int>(tree.fixture.MessagesOf(UIM_INVALIDATE).size()), tc.invalidations);
+    EXPECT_EQ(static_cast<int>(tree.fixture.MessagesOf(HostMessages().invalidate).size()), tc.invalidations);
   }
 }
 
@@ -173,7 +173,8 @@ TEST(ElementCreate, SetsTheRecordSurfacesAndNotifications) {
     EXPECT_EQ(fixture.host().lastElement, &e);
     EXPECT_EQ(fixture.host().firstElement, &e);
     fixture.Pump();
-    EXPECT_TRUE(fixture.MessagesOf(UIM_INVALIDATE).empty()) << "creating at the top level requests no repaint";
+    EXPECT_TRUE(fixture.MessagesOf(HostMessages().invalidate).empty())
+        << "creating at the top level requests no repaint";
   }
 }
 
@@ -193,7 +194,7 @@ TEST(ElementCreate, AChildJoinsItsParentsListAndHost) {
   EXPECT_EQ(first.window, fixture.window());
   EXPECT_EQ(first.Parent().element(), &parent);
   fixture.Pump();
-  const auto invalidations = fixture.MessagesOf(UIM_INVALIDATE);
+  const auto invalidations = fixture.MessagesOf(HostMessages().invalidate);
   ASSERT_EQ(invalidations.size(), 2u) << "joining a parent requests a repaint";
   EXPECT_EQ(invalidations[0].rect, first.rect);
   EXPECT_EQ(invalidations[1].rect, second.rect);

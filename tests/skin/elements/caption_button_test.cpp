@@ -145,8 +145,8 @@ struct FadingHost {
         result = 0;
         return true;
       }
-      if (message == UIM_INVALIDATE) recorded.push_back({message, wParam, 0});
-      return false;  // the fixture takes the rectangle copy
+      if (message == HostMessages().invalidate) recorded.push_back({message, wParam, 0});
+      return false;  // the fixture takes the rectangle out of the host's table
     });
   }
   // Handles the window's messages until the fade timer of button is gone.
@@ -178,7 +178,7 @@ TEST(CaptionButton, EachEventFadesItsLookInFromItsStartLevel) {
   ASSERT_NE(button.Create(host.fixture.window(), 100, 7, 28, 19, FRAME_MINIMIZE), nullptr);
   EXPECT_EQ(button.alpha, 0) << "the first paint fades in from 0";
   const auto tick = Exactly(WM_TIMER, button.Id(), 0);
-  const ExpectedMessage repair{UIM_INVALIDATE, REPAINT_QUEUED, 0, kCheckWParam};
+  const ExpectedMessage repair{HostMessages().invalidate, REPAINT_QUEUED, 0, kCheckWParam};
 
   struct Case {
     const char* name;
@@ -386,7 +386,7 @@ TEST(LayoutCaption, ButtonsStepLeftFromTheCornerAndTheTitleEndsAtTheLeftmost) {
     }
     // Each visible button asks for its old and new place to be repaired;
     // the title does not.
-    EXPECT_EQ(caption.fixture.MessagesOf(UIM_REPAINTRECTS).size(), c.buttons.size()) << c.name;
+    EXPECT_EQ(caption.fixture.MessagesOf(HostMessages().repaintRects).size(), c.buttons.size()) << c.name;
   }
 }
 
@@ -410,7 +410,8 @@ TEST(LayoutCaption, PaintingTheSkinLaysTheCaptionOutAndDrawsTheButtons) {
   host.PaintSkin({}, true, RGB(0, 0, 0), -1);
   EXPECT_EQ(host.captionButtons[0]->rect, (RectF{355, 7, 39, 19}));
   EXPECT_EQ(host.titleLabel->rect, (RectF{29, 11, 270, 18}));
-  EXPECT_TRUE(caption.fixture.MessagesOf(UIM_REPAINTRECTS).size() == 3) << "sent while busy: the host drops them";
+  EXPECT_TRUE(caption.fixture.MessagesOf(HostMessages().repaintRects).size() == 3)
+      << "sent while busy: the host drops them";
   // The close glyph's white centre in the back buffer.
   GdiFlush();
   const std::uint32_t centre = host.buffer.surface().Pixel(355 + 19, 7 + 9);

@@ -45,7 +45,7 @@ TEST(UIButton, CaptionsRegisterTheirAccessKeysWithTheHost) {
   ElementTestHost fixture;
   UIButton button;
   ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "是(&Y)"), nullptr);
-  auto keys = fixture.MessagesOf(UIM_ACCESSKEY);
+  auto keys = fixture.MessagesOf(HostMessages().accessKey);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].wParam, button.Id());
   EXPECT_EQ(keys[0].lParam, 'Y');
@@ -63,12 +63,12 @@ TEST(UIButton, CaptionsRegisterTheirAccessKeysWithTheHost) {
   for (const Case& c : cases) {
     fixture.ClearMessages();
     EXPECT_EQ(button.Caption(c.caption), c.caption);
-    keys = fixture.MessagesOf(UIM_ACCESSKEY);
+    keys = fixture.MessagesOf(HostMessages().accessKey);
     ASSERT_EQ(keys.size(), 1u) << c.caption;
     EXPECT_EQ(keys[0].wParam, button.Id()) << c.caption;
     EXPECT_EQ(keys[0].lParam, c.key) << c.caption;
     fixture.Pump();
-    const auto repaints = fixture.MessagesOf(UIM_REPAINT);
+    const auto repaints = fixture.MessagesOf(HostMessages().repaint);
     ASSERT_EQ(repaints.size(), 1u) << "the setter ends with a posted repaint";
     EXPECT_EQ(repaints[0].lParam, static_cast<LPARAM>(button.Id()));
   }

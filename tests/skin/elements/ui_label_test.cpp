@@ -247,7 +247,7 @@ TEST(UILabel, RepaintsOnlyForTheMessagesItActsOn) {
     fixture.ClearMessages();
     EXPECT_EQ(ElementSend(&label, c.message, 0, 0), -1) << c.message;
     // A paint ends by asking the host to repair the label's rectangle.
-    EXPECT_EQ(fixture.MessagesOf(UIM_INVALIDATE).size(), c.paints ? 1u : 0u)
+    EXPECT_EQ(fixture.MessagesOf(HostMessages().invalidate).size(), c.paints ? 1u : 0u)
         << c.message << " focusable " << c.focusable;
   }
 
@@ -257,7 +257,7 @@ TEST(UILabel, RepaintsOnlyForTheMessagesItActsOn) {
   fixture.ClearMessages();
   label.Width(40);
   EXPECT_LT(label.textWidth, wide) << "measured within the narrower label";
-  EXPECT_EQ(fixture.MessagesOf(UIM_INVALIDATE).size(), 1u);
+  EXPECT_EQ(fixture.MessagesOf(HostMessages().invalidate).size(), 1u);
 }
 
 TEST(UILabel, PropertySettersStoreAnswerAndPostOneRepaint) {
@@ -296,7 +296,7 @@ TEST(UILabel, PropertySettersStoreAnswerAndPostOneRepaint) {
     EXPECT_EQ(c.read(label), c.value);
     EXPECT_TRUE(fixture.messages().empty()) << "the repaint is posted, not sent";
     fixture.Pump();
-    const auto repaints = fixture.MessagesOf(UIM_REPAINT);
+    const auto repaints = fixture.MessagesOf(HostMessages().repaint);
     ASSERT_EQ(repaints.size(), 1u);
     EXPECT_EQ(repaints[0].lParam, static_cast<LPARAM>(label.Id()));
   }

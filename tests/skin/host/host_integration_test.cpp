@@ -12,6 +12,7 @@
 // to leave, except the one that moves the cursor for the system's own.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "skin/elements/ui_button.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/element_drawing.h"
+#include "skin/host/host_thunk.h"
 #include "skin/host/ui_host.h"
 #include "skin/host/window_animation.h"
 #include "skin/platform/window_helpers.h"
@@ -102,7 +104,16 @@ class AttachedHost : public InputTrail {
   bool attached() const { return attached_; }
   WNDPROC ownProcedure() const { return ownProcedure_; }
   // The host goes as its owner frees it (at any time, from any routine).
-  void LetHostGo() { host_.reset(); }
+  void LetHostGo() {
+    gone_ = host_.get();
+    host_.reset();
+  }
+  // The memory of the host let go still holds the pattern it was given:
+  // nothing wrote into the host after it had gone.
+  bool UntouchedSinceItWent() const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(gone_);
+    return gone_ != nullptr && std::all_of(bytes, bytes + sizeof(UIHost), [](unsigned char b) { return b == 0xDD; });
+  }
 
   RecordingElement& Add(const std::string& name, RectF rect, int focusable = 1) {
     return InputTrail::Add(window(), name, rect, nullptr, ELEM_BUTTON, focusable);
@@ -123,6 +134,7 @@ class AttachedHost : public InputTrail {
  private:
   MessageRecorder recorder_;
   std::unique_ptr<UIHost, ScribblingDelete> host_{new UIHost()};
+  const UIHost* gone_ = nullptr;
   WNDPROC ownProcedure_ = nullptr;
   bool attached_ = false;
 };
@@ -377,7 +389,7 @@ TEST(HostIntegrationKeyboard, AnAccessKeyThatAButtonRegisteredClicksItThroughSys
   ASSERT_NE(next.Create(f.window(), 20, 40, 80, 26, "&Next"), nullptr);
   f.Name(&next, "next");
   RecordingElement& other = f.Add("other", {120, 40, 60, 30});
-  EXPECT_EQ(f.Send(UIM_ACCESSKEY, other.Id(), 'N'), 1) << "as a button registers its key";
+  EXPECT_EQ(f.Send(HostMessages().accessKey, other.Id(), 'N'), 1) << "as a button registers its key";
   ASSERT_EQ(f.host().accessKeys.size(), 2u);
 
   f.Send(WM_SYSKEYDOWN, 'N', kAltDown);
@@ -821,19 +833,19 @@ TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaints
     ASSERT_TRUE(host.busy);
 
     HANDLE propertyAtDestroy = reinterpret_cast<HANDLE>(1);
-    LONG_PTR procedureAtDestroy = 0;
     f.onOwnProcedure = [&](UINT message) {
-      if (message != WM_DESTROY) return;
-      propertyAtDestroy = GetPropA(f.window(), kHostWindowProperty);
-      procedureAtDestroy = GetWindowLongPtrA(f.window(), GWLP_WNDPROC);
+      if (message == WM_DESTROY) propertyAtDestroy = GetPropA(f.window(), kHostWindowProperty);
     };
     const HWND window = f.window();
+    const void* thunkCode = host.thunk->code();
     AccessViolations crashes;
     ASSERT_TRUE(DestroyWindow(window));
     EXPECT_FALSE(IsWindow(window));
     EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
     EXPECT_EQ(propertyAtDestroy, nullptr) << "the property is gone";
-    EXPECT_EQ(procedureAtDestroy, reinterpret_cast<LONG_PTR>(f.ownProcedure())) << "the old procedure is back";
+    MEMORY_BASIC_INFORMATION thunkMemory{};
+    VirtualQuery(thunkCode, &thunkMemory, sizeof thunkMemory);
+    EXPECT_EQ(thunkMemory.State, static_cast<DWORD>(MEM_FREE)) << "the thunk, after the window's last message";
     EXPECT_FALSE(host.attached);
     EXPECT_FALSE(host.busy);
     EXPECT_EQ(host.tooltipWindow.get(), nullptr);
@@ -888,6 +900,457 @@ TEST(HostIntegrationDestroy, AnOwnerMayFreeItsHostAtTheLastMessageThatTheThunkPa
   EXPECT_TRUE(freed);
   EXPECT_EQ(crashes.count(), 0);
   EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
+}
+
+// --- the host survives what its callers may do ---
+
+// comctl32's subclass above the thunk that removes itself at WM_DESTROY:
+// comctl32 hands the window back to the procedure beneath it (the thunk)
+// once WM_DESTROY is over, so WM_NCDESTROY comes through the thunk.
+LRESULT CALLBACK SelfRemovingSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR) {
+  if (message == WM_DESTROY) RemoveWindowSubclass(window, &SelfRemovingSubclass, id);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST(HostIntegrationDestroy, AnOwnerFreeingItsHostAtWmDestroyUnderASelfRemovingSubclassLeavesALiveThunk) {
+  AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}));
+  const HWND window = f.window();
+  ASSERT_TRUE(SetWindowSubclass(window, &SelfRemovingSubclass, 1, 0));
+  const void* thunkCode = f.host().thunk->code();
+  f.onOwnProcedure = [&f](UINT message) {
+    if (message == WM_DESTROY) f.LetHostGo();  // as owners of per-window state do
+  };
+  AccessViolations crashes;
+  ASSERT_TRUE(DestroyWindow(window));
+  EXPECT_EQ(crashes.count(), 0) << "nothing called freed code";
+  EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}))
+      << "WM_NCDESTROY went through the thunk to the window's own procedure";
+  MEMORY_BASIC_INFORMATION memory{};
+  VirtualQuery(thunkCode, &memory, sizeof memory);
+  EXPECT_EQ(memory.State, static_cast<DWORD>(MEM_FREE)) << "freed after the window's last message";
+}
+
+// A subclass that stays above the thunk (and removes itself at
+// WM_NCDESTROY, as careful subclassing code does): the host letting the
+// window go never cuts it out of the window's chain.
+struct StayingSubclass {
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR data) {
+    auto* self = reinterpret_cast<StayingSubclass*>(data);
+    self->seen.push_back(message);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &StayingSubclass::Procedure, id);
+    return DefSubclassProc(window, message, wParam, lParam);
+  }
+  bool Saw(UINT message) const { return std::find(seen.begin(), seen.end(), message) != seen.end(); }
+  std::vector<UINT> seen;
+};
+
+TEST(HostIntegrationDestroy, ASubclassAboveTheThunkStaysInTheChainUpToTheWindowsLastMessage) {
+  constexpr UINT kProbe = WM_APP + 31;
+  for (bool freeHostFirst : {false, true}) {
+    SCOPED_TRACE(freeHostFirst ? "the host freed while the window lives" : "the window destroyed");
+    AttachedHost f(Only({kProbe, WM_DESTROY, WM_NCDESTROY}));
+    const HWND window = f.window();
+    StayingSubclass subclass;
+    ASSERT_TRUE(SetWindowSubclass(window, &StayingSubclass::Procedure, 7, reinterpret_cast<DWORD_PTR>(&subclass)));
+    AccessViolations crashes;
+    if (freeHostFirst) {
+      f.LetHostGo();
+      subclass.seen.clear();
+      SendMessageA(window, kProbe, 0, 0);
+      EXPECT_TRUE(subclass.Saw(kProbe)) << "later messages still pass the subclass";
+    }
+    ASSERT_TRUE(DestroyWindow(window));
+    EXPECT_TRUE(subclass.Saw(WM_DESTROY));
+    EXPECT_TRUE(subclass.Saw(WM_NCDESTROY)) << "the subclass sees the last message and can remove itself";
+    EXPECT_EQ(crashes.count(), 0);
+    const std::vector<RecordedMessage> own = f.Recorded();
+    ASSERT_GE(own.size(), 2u);
+    EXPECT_EQ(own[own.size() - 2].message, static_cast<std::uint32_t>(WM_DESTROY));
+    EXPECT_EQ(own.back().message, static_cast<std::uint32_t>(WM_NCDESTROY));
+  }
+}
+
+// What lets the host go from inside a call of its own: its owner frees it,
+// or destroys its window.
+enum class LetGo { kFree, kDestroyWindow };
+
+// One window message of an input: a mouse message at (x, y), a key, a new
+// window size (WM_SIZE: x by y), or a repaint of a's rectangle that the
+// host composes (kRepaint).
+constexpr UINT kRepaint = WM_APP + 40;
+struct Step {
+  UINT message;
+  int x = 0;
+  int y = 0;
+  WPARAM wParam = 0;
+};
+Step MoveTo(int x, int y) { return {WM_MOUSEMOVE, x, y, 0}; }
+Step Down(int x, int y) { return {WM_LBUTTONDOWN, x, y, kLeftButton}; }
+Step Up(int x, int y) { return {WM_LBUTTONUP, x, y, 0}; }
+
+void Play(AttachedHost& f, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    if (!IsWindow(f.window())) return;
+    if (step.message == WM_SIZE) {
+      SetWindowPos(f.window(), nullptr, 0, 0, step.x, step.y, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (step.message == WM_KEYDOWN) {
+      f.Send(WM_KEYDOWN, step.wParam, 1);
+    } else if (step.message == kRepaint) {
+      PostInvalidateRect(f.window(), f.host().pendingRects, RectF{20, 40, 60, 30}, REPAINT_QUEUED);
+      PumpMessages();
+    } else {
+      f.Mouse(step.message, step.x, step.y, step.wParam);
+    }
+  }
+}
+
+// Where a case lets the host go: arms the host (or element a) to call
+// letItGo from one of the caller's routines.
+using LetGoPlace = std::function<void(UIHost& host, RecordingElement& a, const std::function<void()>& letItGo)>;
+
+LetGoPlace AtEvent(ElementEventHandler UIHost::*event) {
+  return [event](UIHost& host, RecordingElement&, const std::function<void()>& letItGo) {
+    const ElementEventHandler noted = host.*event;
+    host.*event = [noted, letItGo](HWND w, UIElement* e, WPARAM wp, LPARAM lp, int type) {
+      noted(w, e, wp, lp, type);
+      letItGo();
+    };
+  };
+}
+
+LetGoPlace AtElementMessage(UINT trigger) {
+  return [trigger](UIHost&, RecordingElement& a, const std::function<void()>& letItGo) {
+    const auto noted = a.onMessage;
+    a.onMessage = [noted, trigger, letItGo](RecordingElement& self, UINT m, WPARAM wp, LPARAM lp, LRESULT& r) {
+      noted(self, m, wp, lp, r);
+      if (m == trigger) letItGo();
+    };
+  };
+}
+
+struct LetGoCase {
+  const char* name;
+  LetGoPlace place;
+  std::vector<Step> scene;  // the input before, letting nothing go
+  std::vector<Step> input;  // the input during which the host goes
+};
+
+TEST(HostIntegrationLetGo, AHostLetGoFromAnyCallerCodeIsNotTouchedAgain) {
+  const LetGoPlace atSizeChanged = [](UIHost& host, RecordingElement&, const std::function<void()>& letItGo) {
+    host.SetSizeChangedHandler([letItGo](HWND, int, int) { letItGo(); });
+  };
+  const LetGoPlace atBackgroundDrawn = [](UIHost& host, RecordingElement&, const std::function<void()>& letItGo) {
+    host.SetBackgroundDrawnHandler([letItGo](HWND, GpGraphics*, int, int) { letItGo(); });
+  };
+  // a at (20, 40, 60, 30), b at (120, 40, 60, 30).
+  const LetGoCase cases[] = {
+      {"onLeftDown", AtEvent(&UIHost::onLeftDown), {}, {Down(30, 50)}},
+      {"onLostFocus", AtEvent(&UIHost::onLostFocus), {}, {Down(30, 50)}},
+      {"onGotFocus", AtEvent(&UIHost::onGotFocus), {}, {Down(30, 50)}},
+      {"onDoubleClick", AtEvent(&UIHost::onDoubleClick), {}, {{WM_LBUTTONDBLCLK, 30, 50, kLeftButton}}},
+      {"onLeftUp", AtEvent(&UIHost::onLeftUp), {Down(30, 50)}, {Up(30, 50)}},
+      {"onClick", AtEvent(&UIHost::onClick), {Down(30, 50)}, {Up(30, 50)}},
+      {"onMouseEnter", AtEvent(&UIHost::onMouseEnter), {}, {MoveTo(30, 50)}},
+      {"onMouseLeave", AtEvent(&UIHost::onMouseLeave), {MoveTo(30, 50)}, {MoveTo(130, 50)}},
+      {"onRightDown", AtEvent(&UIHost::onRightDown), {}, {{WM_RBUTTONDOWN, 30, 50, MK_RBUTTON}}},
+      {"onRightUp", AtEvent(&UIHost::onRightUp), {}, {{WM_RBUTTONUP, 30, 50, 0}}},
+      {"size changed", atSizeChanged, {}, {{WM_SIZE, 340, 220}}},
+      {"background drawn", atBackgroundDrawn, {}, {{WM_SIZE, 340, 220}}},
+      {"a:QUERYPRESS", AtElementMessage(UIM_QUERYPRESS), {}, {Down(30, 50)}},
+      {"a:SETFOCUS", AtElementMessage(UIM_SETFOCUS), {}, {Down(30, 50)}},
+      {"a:KILLFOCUS", AtElementMessage(UIM_KILLFOCUS), {Down(30, 50), Up(30, 50)}, {Down(130, 50)}},
+      {"a:LBUTTONDOWN", AtElementMessage(WM_LBUTTONDOWN), {}, {Down(30, 50)}},
+      {"a:LBUTTONUP of its press", AtElementMessage(WM_LBUTTONUP), {Down(30, 50)}, {Up(30, 50)}},
+      {"a:CLICK", AtElementMessage(UIM_CLICK), {Down(30, 50)}, {Up(30, 50)}},
+      {"a:MOUSEENTER", AtElementMessage(UIM_MOUSEENTER), {}, {MoveTo(30, 50)}},
+      {"a:MOUSELEAVE", AtElementMessage(UIM_MOUSELEAVE), {MoveTo(30, 50)}, {MoveTo(130, 50)}},
+      {"a:RBUTTONUP", AtElementMessage(WM_RBUTTONUP), {}, {{WM_RBUTTONUP, 30, 50, 0}}},
+      {"a:KEYDOWN (Tab)", AtElementMessage(WM_KEYDOWN), {Down(30, 50), Up(30, 50)}, {{WM_KEYDOWN, 0, 0, VK_TAB}}},
+      {"a:CUSTOMDRAW", AtElementMessage(UIM_CUSTOMDRAW), {}, {{kRepaint}}},
+  };
+  const UINT invalidate = HostMessages().invalidate;
+  for (LetGo way : {LetGo::kFree, LetGo::kDestroyWindow}) {
+    for (const LetGoCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (way == LetGo::kFree ? ", host freed" : ", window destroyed"));
+      AttachedHost f(Only({WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_KEYDOWN,
+                           WM_SIZE, invalidate}));
+      UIHost& host = f.host();
+      RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+      f.Add("b", {120, 40, 60, 30});
+      bool armed = false;
+      bool letGo = false;
+      const HWND window = f.window();
+      c.place(host, a, [&] {
+        if (!armed || letGo) return;
+        letGo = true;
+        if (way == LetGo::kFree) {
+          f.LetHostGo();
+        } else {
+          DestroyWindow(window);
+        }
+      });
+      Play(f, c.scene);
+      f.Recorded();
+      armed = true;
+      AccessViolations crashes;
+      Play(f, c.input);
+      ASSERT_TRUE(letGo) << "the case lets the host go";
+      EXPECT_EQ(crashes.count(), 0);
+      if (way == LetGo::kFree) {
+        EXPECT_TRUE(f.UntouchedSinceItWent()) << "nothing wrote into the host after it had gone";
+        const std::vector<RecordedMessage> own = f.Recorded();
+        ASSERT_FALSE(own.empty());
+        UINT last = c.input.back().message;
+        if (last == WM_LBUTTONDBLCLK) last = WM_LBUTTONDOWN;  // comes back as a marked press
+        if (last == kRepaint) last = invalidate;
+        EXPECT_EQ(own.back().message, static_cast<std::uint32_t>(last))
+            << "still passed on to the window's own procedure";
+      } else {
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_FALSE(host.attached);
+        EXPECT_FALSE(host.capturing) << "a window gone holds no press";
+        EXPECT_EQ(host.pressed, nullptr);
+        EXPECT_EQ(host.hover, nullptr);
+        EXPECT_EQ(host.focus, nullptr);
+        EXPECT_NE(GetCapture(), window);
+      }
+    }
+  }
+}
+
+TEST(HostIntegrationLetGo, APressedElementThatDestroysItselfOnTheReleaseGetsNoLeftUpAndNoClick) {
+  AttachedHost f(kMouse);
+  RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+  const auto noted = a.onMessage;
+  a.onMessage = [noted](RecordingElement& self, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer) {
+    noted(self, message, wParam, lParam, answer);
+    if (message == WM_LBUTTONUP) self.Destroy();
+  };
+  f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
+  ASSERT_TRUE(f.host().capturing);
+  f.Clear();
+  f.Mouse(WM_LBUTTONUP, 30, 50);
+  EXPECT_EQ(f.trail, (Trail{"a:LBUTTONUP"})) << "no event names an element that has gone, nor no element";
+  EXPECT_FALSE(f.host().capturing);
+  EXPECT_EQ(f.host().pressed, nullptr);
+  EXPECT_NE(GetCapture(), f.window());
+}
+
+// A click's code may run a loop of its own (a menu, a message box) in which
+// the user clicks again: the press that clicked has ended by then.
+TEST(HostIntegrationMouse, AClickRaisedAfterItsPressHasEndedLetsALoopInOnClickTakeTheNextClick) {
+  const struct {
+    const char* name;
+    std::vector<Step> next;
+    Trail nested;
+  } cases[] = {
+      {"on another element",
+       {MoveTo(130, 50), Down(130, 50), Up(130, 50)},
+       {"a:LEAVE", "onMouseLeave(a)", "b:ENTER", "onMouseEnter(b)", "b:MOUSEMOVE", "b:QUERYPRESS", "onLeftDown(b)",
+        "a:KILLFOCUS", "onLostFocus(a)", "b:SETFOCUS", "onGotFocus(b)", "b:LBUTTONDOWN", "b:LBUTTONUP",
+        "onLeftUp(b)", "b:CLICK", "onClick(b)"}},
+      {"on the same element",
+       {Down(30, 50), Up(30, 50)},
+       {"a:QUERYPRESS", "onLeftDown(a)", "a:LBUTTONDOWN", "a:LBUTTONUP", "onLeftUp(a)", "a:CLICK", "onClick(a)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AttachedHost f(kMouse);
+    f.Add("a", {20, 40, 60, 30});
+    f.Add("b", {120, 40, 60, 30});
+    UIHost& host = f.host();
+    struct {
+      bool capturing = true;
+      UIElement* pressed = nullptr;
+      HWND capture = nullptr;
+    } atClick;
+    bool inLoop = false;
+    const ElementEventHandler noted = host.onClick;
+    host.onClick = [&](HWND w, UIElement* e, WPARAM wp, LPARAM lp, int type) {
+      noted(w, e, wp, lp, type);
+      if (inLoop) return;
+      inLoop = true;
+      atClick = {host.capturing, host.pressed, GetCapture()};
+      // The loop takes the user's next click.
+      for (const Step& step : c.next) PostMessageA(f.window(), step.message, step.wParam, MAKELPARAM(step.x, step.y));
+      PumpMessages();
+    };
+    f.Mouse(WM_MOUSEMOVE, 30, 50);
+    f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
+    f.Clear();
+    f.Mouse(WM_LBUTTONUP, 30, 50);
+    ASSERT_TRUE(inLoop);
+    EXPECT_FALSE(atClick.capturing) << "the press has ended when the click is raised";
+    EXPECT_EQ(atClick.pressed, nullptr);
+    EXPECT_NE(atClick.capture, f.window());
+    Trail expected{"a:LBUTTONUP", "onLeftUp(a)", "a:CLICK", "onClick(a)"};
+    expected.insert(expected.end(), c.nested.begin(), c.nested.end());
+    EXPECT_EQ(f.trail, expected);
+    EXPECT_FALSE(host.capturing);
+  }
+}
+
+// The capture a press holds may be taken away without the window being
+// deactivated: the press then ends as on deactivation, without a click.
+TEST(HostIntegrationMouse, APressWhoseCaptureIsTakenAwayEndsAndTheNextWholeClickCounts) {
+  const struct {
+    const char* name;
+    std::function<void(AttachedHost&, HWND other)> takeAway;
+  } cases[] = {
+      {"WM_CANCELMODE", [](AttachedHost& f, HWND) { f.Send(WM_CANCELMODE); }},
+      {"another window takes the capture", [](AttachedHost&, HWND other) { SetCapture(other); }},
+      {"someone else releases the capture", [](AttachedHost&, HWND) { ReleaseCapture(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AttachedHost f(kMouse);
+    f.Add("a", {20, 40, 60, 30});
+    f.Add("b", {120, 40, 60, 30});
+    HostTestWindow other(WS_POPUP, 0, 0, 0, 40, 40);
+    f.Mouse(WM_MOUSEMOVE, 30, 50);
+    f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
+    ASSERT_EQ(GetCapture(), f.window());
+    f.Clear();
+
+    c.takeAway(f, other.get());
+    EXPECT_FALSE(f.host().capturing);
+    EXPECT_EQ(f.host().pressed, nullptr);
+    EXPECT_EQ(f.trail, Trail{}) << "no onLeftUp, no click";
+
+    f.Mouse(WM_MOUSEMOVE, 130, 50);
+    f.Mouse(WM_LBUTTONDOWN, 130, 50, kLeftButton);
+    f.Mouse(WM_LBUTTONUP, 130, 50);
+    EXPECT_EQ(f.Received("b", UIM_CLICK).size(), 1u) << "the next whole click is not swallowed";
+    EXPECT_TRUE(f.Received("a", UIM_CLICK).empty());
+    EXPECT_FALSE(f.host().capturing);
+    if (GetCapture() == other.get()) ReleaseCapture();
+  }
+}
+
+// A press moves the keyboard focus to the host's window; the window that
+// had it hears so once, from the system.
+TEST(HostIntegrationMouse, APressTellsTheWindowThatHadTheFocusOnceThatItLostIt) {
+  const struct {
+    const char* name;
+    POINT at;
+  } presses[] = {{"on an element", {30, 50}}, {"on a free spot", {250, 150}}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.name);
+    AttachedHost f(kMouse);
+    f.Add("a", {20, 40, 60, 30});
+    MessageRecorder focused("FocusOwnerRecorder", nullptr, "focus owner", 100, 100);
+    focused.RecordOnly(Only({WM_KILLFOCUS}));
+    ShowWindow(focused.Handle(), SW_SHOW);
+    SetFocus(focused.Handle());
+    ASSERT_EQ(GetFocus(), focused.Handle());
+    focused.Take();
+
+    f.Mouse(WM_LBUTTONDOWN, p.at.x, p.at.y, kLeftButton);
+    EXPECT_EQ(GetFocus(), f.window());
+    EXPECT_TRUE(MatchesSequence(focused.Take(), {Exactly(WM_KILLFOCUS, reinterpret_cast<WPARAM>(f.window()), 0)}))
+        << "one WM_KILLFOCUS, naming the window that gets the focus";
+    f.Mouse(WM_LBUTTONUP, p.at.x, p.at.y);
+  }
+}
+
+// A window's own code numbers its timers 1, 2, 3 ...: an element's fade
+// neither takes their ticks nor stops them.
+TEST(HostIntegrationCaption, AnElementsFadeTimerLeavesTheWindowsOwnTimersAlone) {
+  AttachedHost f(Only({WM_TIMER}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+  CaptionButton& close = *f.host().captionButtons[0];
+  const UINT_PTR own[] = {1, 2, 3, 5};
+  for (UINT_PTR id : own) ASSERT_NE(SetTimer(f.window(), id, 15, nullptr), 0u);
+  EXPECT_EQ(close.Id() % 2, 1u);
+  EXPECT_GT(close.Id(), 0xFFFFu) << "the element's timer is numbered far above the window's own";
+
+  f.Mouse(WM_MOUSEMOVE, 370, 15);  // the close button's hover look fades in on its timer
+  ASSERT_LT(close.Alpha(), 255);
+  ASSERT_TRUE(PumpUntil([&close] { return close.Alpha() == 255; }));
+  f.Recorded();
+  const DWORD settled = GetTickCount() + 120;
+  PumpUntil([settled] { return GetTickCount() > settled; });
+  const std::vector<RecordedMessage> ticks = f.Recorded();
+  for (UINT_PTR id : own) {
+    EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [id](const RecordedMessage& m) { return m.wParam == id; }))
+        << "timer " << id << " still ticks for the window's own procedure";
+    EXPECT_TRUE(KillTimer(f.window(), id)) << "timer " << id << " was not stopped by the fade";
+  }
+  EXPECT_FALSE(KillTimer(f.window(), close.Id())) << "the fade's own timer stopped at its end";
+}
+
+// Messages of the window's own with the numbers the module's private ones
+// once had (inside WM_USER), from its class or another program, with their
+// own pointers; and the host's own message with a number it never gave.
+TEST(HostIntegrationPrivateMessages, AMessageTheHostDidNotSendReachesTheWindowsProcedureUntouched) {
+  constexpr UINT kOldInvalidate = 10256;
+  constexpr UINT kOldRepaintRects = 10257;
+  const UINT invalidate = HostMessages().invalidate;
+  EXPECT_GE(invalidate, 0xC000u) << "a number the system registered";
+  AttachedHost f(Only({kOldInvalidate, kOldRepaintRects, invalidate}));
+  RectF own{1, 2, 3, 4};
+  const RectF before = own;
+  const LPARAM pointer = reinterpret_cast<LPARAM>(&own);
+  const struct {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+  } cases[] = {
+      {"the old number of a repaint request", kOldInvalidate, 0},
+      {"the old number of an immediate repaint request", kOldInvalidate, 1},
+      {"the old number of a two-rectangle repaint", kOldRepaintRects, static_cast<WPARAM>(pointer)},
+      {"the host's request with a number it never gave", invalidate, 0},
+  };
+  AccessViolations crashes;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.Send(c.message, c.wParam, pointer);
+    EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(c.message, c.wParam, pointer)}))
+        << "passed on with its parameters";
+    EXPECT_EQ(own, before);
+  }
+  EXPECT_EQ(crashes.count(), 0);
+  EXPECT_EQ(f.host().pendingRects.size(), 0u);
+}
+
+// A message hook that answers WM_DESTROY keeps it from the host: the host
+// still lets the window go at its last message, whatever the hook answers.
+TEST(HostIntegrationDestroy, AHookAnsweringWmDestroyStillHasTheHostLetTheWindowGoAtItsLastMessage) {
+  const struct {
+    const char* name;
+    std::vector<UINT> answered;
+    std::vector<ExpectedMessage> ownProcedure;
+  } cases[] = {
+      {"WM_DESTROY answered", {WM_DESTROY}, {{WM_NCDESTROY}}},
+      {"WM_DESTROY and WM_NCDESTROY answered", {WM_DESTROY, WM_NCDESTROY}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
+    UIHost& host = f.host();
+    RecordingElement& a = f.Add("a", {20, 60, 60, 30});
+    a.TooltipText("a tip");
+    f.Mouse(WM_MOUSEMOVE, 30, 70);  // the tooltip's tool goes onto a
+    const HWND tooltip = host.tooltipWindow.get();
+    const void* thunkCode = host.thunk->code();
+    const std::vector<UINT> answered = c.answered;
+    host.SetMessageHook([answered](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+      return std::find(answered.begin(), answered.end(), message) != answered.end() ? 0 : kLeaveToHost;
+    });
+    AccessViolations crashes;
+    ASSERT_TRUE(DestroyWindow(f.window()));
+    EXPECT_TRUE(MatchesSequence(f.Recorded(), c.ownProcedure));
+    EXPECT_FALSE(host.attached) << "let go at the window's last message";
+    EXPECT_FALSE(IsWindow(tooltip));
+    EXPECT_EQ(a.Cell(), nullptr) << "every element destroyed";
+    EXPECT_EQ(host.bufferDC(), nullptr);
+    EXPECT_EQ(host.windowDC.get(), nullptr);
+    MEMORY_BASIC_INFORMATION memory{};
+    VirtualQuery(thunkCode, &memory, sizeof memory);
+    EXPECT_EQ(memory.State, static_cast<DWORD>(MEM_FREE));
+    EXPECT_EQ(crashes.count(), 0);
+  }
 }
 
 }  // namespace

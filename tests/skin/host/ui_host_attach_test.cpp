@@ -14,7 +14,7 @@
 #include "skin/elements/caption_button.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
-#include "skin/host/wndproc_thunk.h"
+#include "skin/host/host_thunk.h"
 #include "skin/platform/module_values.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
@@ -236,6 +236,34 @@ TEST(UIHostAttach, DetachPutsTheOldProcedureBack) {
   EXPECT_EQ(GetPropA(hosted.window(), kHostWindowProperty), nullptr);
   EXPECT_EQ(host.thunk, nullptr);
   EXPECT_EQ(host.windowDC.get(), nullptr);
+}
+
+// A second host on a window that has one would sit above the first, and
+// whichever went first would cut the other out of the window's chain.
+TEST(UIHostAttach, RefusesAWindowThatAlreadyHasAHostAndChangesNothing) {
+  Hosted hosted;
+  ASSERT_TRUE(hosted.attached);
+  UIHost& first = *hosted.host;
+  const HWND window = hosted.window();
+  const LONG_PTR procedure = GetWindowLongPtrA(window, GWLP_WNDPROC);
+  const DWORD style = Style(window);
+
+  auto second = std::make_unique<UIHost>();
+  EXPECT_FALSE(second->Attach(window));
+  EXPECT_EQ(second->window, nullptr) << "nothing changed";
+  EXPECT_EQ(second->thunk, nullptr);
+  EXPECT_FALSE(second->attached);
+  EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), procedure);
+  EXPECT_EQ(GetPropA(window, kHostWindowProperty), &first);
+  EXPECT_EQ(Style(window), style);
+
+  second.reset();
+  EXPECT_TRUE(ProbeReachesTheHost(hosted, first)) << "the first host keeps the window";
+  hosted.host.reset();
+  const auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+  hosted.recorder.Take();
+  CallWindowProcA(current, window, kProbe, 0, 0);
+  EXPECT_TRUE(MatchesSequence(hosted.recorder.Take(), {{kProbe}})) << "the window's own procedure is back";
 }
 
 // The tooltip's tool subclasses the window above the thunk; WM_DESTROY

@@ -1,9 +1,9 @@
 // Letting a window go: Detach gives back the window procedure, the property,
 // the window DC (released, never deleted), the surfaces, the tooltip and the
-// thunk, destroys the elements, frees rectangle copies still posted, and
+// thunk, destroys the elements, drops the rectangles still pending, and
 // clears every field naming what it released. A host attached here by hand
-// (the thunk leads to a routine that passes every message on) keeps these
-// tests to Detach alone.
+// (its thunk installed, its hook counting the probes that reach it) keeps
+// these tests to Detach alone.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "skin/element/element_messages.h"
+#include "skin/host/host_thunk.h"
 #include "skin/host/repaint_queue.h"
-#include "skin/host/wndproc_thunk.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 
@@ -22,12 +22,6 @@ namespace {
 constexpr UINT kProbe = WM_APP + 5;
 constexpr LRESULT kOwnAnswer = 0x600D;
 int routedToThunk = 0;
-
-LRESULT CALLBACK PassingRoutine(HWND hostHandle, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* host = reinterpret_cast<UIHost*>(hostHandle);
-  if (message == kProbe) ++routedToThunk;
-  return CallWindowProcA(host->oldWndProc, host->window, message, wParam, lParam);
-}
 
 // The window's own procedure answers the probe; a thunk still in the way
 // would count it.
@@ -58,10 +52,13 @@ void AttachByHand(UIHost& host, HWND window, int width, int height) {
   host.clientRegion.reset(region);
   host.repaintQueue = MakeOwned<RepaintQueue>();
   host.repaintQueue->Init(window, &host);
-  host.thunk = MakeWndProcThunk(&host, &PassingRoutine);
-  host.oldWndProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(host.thunk->procedure())));
+  host.thunk = HostThunk::Make(&host, window);
+  host.oldWndProc = host.thunk->Install();
   host.attached = true;
+  host.SetMessageHook([](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+    if (message == kProbe) ++routedToThunk;
+    return -1;
+  });
   host.tooltipWindow.reset(CreateWindowExA(0, TOOLTIPS_CLASSA, "", WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
                                            0, 0, nullptr, nullptr, nullptr, nullptr));
   host.toolInfo.size = kToolInfoSize;
@@ -152,23 +149,25 @@ TEST(UIHostDetach, GivesBackTheWindowAndClearsEveryFieldNamingWhatItReleased) {
   EXPECT_EQ(ProbeThroughCurrentProcedure(window.get()), kOwnAnswer);
 }
 
-TEST(UIHostDetach, FreesTheRectangleCopiesStillPostedToTheWindow) {
+TEST(UIHostDetach, DropsTheRectanglesStillPendingAndTheirMessagesFindNothing) {
   StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 60, 40);
   UIHost host;
   AttachByHand(host, window.get(), 60, 40);
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(PostInvalidateRect(window.get(), RectF{0, 0, 5, 5}, REPAINT_QUEUED));
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(PostInvalidateRect(window.get(), host.pendingRects, RectF{0, 0, 5, 5}, REPAINT_QUEUED));
   host.Detach();
-  MSG left;
-  EXPECT_FALSE(PeekMessageA(&left, window.get(), UIM_INVALIDATE, UIM_INVALIDATE, PM_NOREMOVE))
-      << "no copy left for a window that is no longer a host";
+  EXPECT_EQ(host.pendingRects.size(), 0u) << "nothing kept for a window that is no longer a host";
+  PumpMessages();  // the window's own procedure gets the three tokens: numbers, nothing to free
+  EXPECT_TRUE(IsWindow(window.get()));
 }
 
 // The tooltip's tool subclasses the window above the thunk and remembers
-// it. Detach takes the tool away before it restores the old procedure; the
-// thunk, which the subclass may still hand the window back to, lives until
-// nothing can lead to it any more. The window outlives its host safely, up
-// to its last message.
+// it; deleting the tool may leave that subclass in place (the system's
+// tooltip here does). Detach then leaves the subclass where it is, and the
+// thunk beneath it only passes messages on to the window's own procedure
+// until the window's last message, after which it is freed. The window
+// outlives its host safely.
 TEST(UIHostDetach, WithATooltipToolAboveTheThunkTheWindowOutlivesItsHostSafely) {
   StartGdiplus();
   INITCOMMONCONTROLSEX init{sizeof(init), ICC_BAR_CLASSES};
@@ -181,8 +180,8 @@ TEST(UIHostDetach, WithATooltipToolAboveTheThunkTheWindowOutlivesItsHostSafely) 
   host->Tooltip(&element, "a tip");
   host->Tooltip(&element, "moved again");  // the tool is deleted and added again
   ASSERT_EQ(SendMessageA(host->tooltipWindow.get(), TTM_GETTOOLCOUNT, 0, 0), 1);
-  ASSERT_NE(GetWindowLongPtrA(window->get(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(host->thunk->procedure()))
-      << "the tool's subclass sits above the thunk";
+  const LONG_PTR above = GetWindowLongPtrA(window->get(), GWLP_WNDPROC);
+  ASSERT_NE(above, reinterpret_cast<LONG_PTR>(host->thunk->procedure())) << "the tool's subclass sits above the thunk";
   Released handles = HandlesOf(*host);
 
   host->Detach();
@@ -191,9 +190,14 @@ TEST(UIHostDetach, WithATooltipToolAboveTheThunkTheWindowOutlivesItsHostSafely) 
   EXPECT_EQ(SendMessageA(window->get(), kProbe, 0, 0), kOwnAnswer);
   EXPECT_EQ(routedToThunk, 0) << "the window's own procedure answers";
   EXPECT_FALSE(IsWindow(handles.tooltip));
+  const LONG_PTR now = GetWindowLongPtrA(window->get(), GWLP_WNDPROC);
+  if (now != reinterpret_cast<LONG_PTR>(host->oldWndProc)) {
+    EXPECT_EQ(now, above) << "a subclass still above the thunk is not cut out of the chain";
+  }
   host.reset();
-  ExpectReleased(handles);
+  EXPECT_EQ(SendMessageA(window->get(), kProbe, 0, 0), kOwnAnswer) << "also once the host is gone";
   window.reset();  // WM_DESTROY and WM_NCDESTROY reach the window's own procedure
+  ExpectReleased(handles);
 }
 
 TEST(UIHostDetach, AHostNeverAttachedChangesNothing) {

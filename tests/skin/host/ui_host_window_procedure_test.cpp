@@ -201,7 +201,8 @@ TEST(UIHostWindowProcedure, AHookMayReplaceItselfDestroyTheHostOrThrowWhileItRun
 }
 
 TEST(UIHostWindowProcedure, PrivateMessagesReachOnlyLiveElementsOfThisHost) {
-  HostedWindow hosted(Only({UIM_REPAINT, UIM_RELAY1, UIM_RELAY2, UIM_ACCESSKEY, UIM_INVALIDATE, WM_TIMER}),
+  const HostWindowMessages& own = HostMessages();
+  HostedWindow hosted(Only({own.repaint, own.relay1, own.relay2, own.accessKey, own.invalidate, WM_TIMER}),
                       NoCaption());
   UIHost& host = hosted.host();
   ElementLog log;
@@ -216,13 +217,13 @@ TEST(UIHostWindowProcedure, PrivateMessagesReachOnlyLiveElementsOfThisHost) {
   hosted.Take();
   log.clear();
 
-  PostMessageA(hosted.window(), UIM_REPAINT, 0, static_cast<LPARAM>(element.Id()));
-  PostMessageA(hosted.window(), UIM_REPAINT, 0, static_cast<LPARAM>(gone));
+  PostMessageA(hosted.window(), own.repaint, 0, static_cast<LPARAM>(element.Id()));
+  PostMessageA(hosted.window(), own.repaint, 0, static_cast<LPARAM>(gone));
   PumpMessages();
-  EXPECT_EQ(hosted.Send(UIM_RELAY1, 55, static_cast<LPARAM>(element.Id())), 0);
-  EXPECT_EQ(hosted.Send(UIM_RELAY2, 66, static_cast<LPARAM>(gone)), 0);
-  EXPECT_EQ(hosted.Send(UIM_ACCESSKEY, element.Id(), 'k'), 1);
-  EXPECT_EQ(hosted.Send(UIM_ACCESSKEY, gone, 'g'), 1);
+  EXPECT_EQ(hosted.Send(own.relay1, 55, static_cast<LPARAM>(element.Id())), 0);
+  EXPECT_EQ(hosted.Send(own.relay2, 66, static_cast<LPARAM>(gone)), 0);
+  EXPECT_EQ(hosted.Send(own.accessKey, element.Id(), 'k'), 1);
+  EXPECT_EQ(hosted.Send(own.accessKey, gone, 'g'), 1);
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].message, UIN_PAINT);
   EXPECT_EQ(log[1].message, UIM_RELAY1);
@@ -231,14 +232,14 @@ TEST(UIHostWindowProcedure, PrivateMessagesReachOnlyLiveElementsOfThisHost) {
   ASSERT_EQ(host.accessKeys.size(), 1u);
   EXPECT_EQ(host.accessKeys[0].element, &element);
   EXPECT_EQ(host.accessKeys[0].key, static_cast<std::uint32_t>('k'));
-  EXPECT_TRUE(MatchesSequence(hosted.Take(), {Exactly(UIM_REPAINT, 0, static_cast<LPARAM>(element.Id())),
-                                              Exactly(UIM_REPAINT, 0, static_cast<LPARAM>(gone))}))
+  EXPECT_TRUE(MatchesSequence(hosted.Take(), {Exactly(own.repaint, 0, static_cast<LPARAM>(element.Id())),
+                                              Exactly(own.repaint, 0, static_cast<LPARAM>(gone))}))
       << "repaints are passed on; relays and access keys are not";
 
   // The focus by id, without the keyboard cue.
-  hosted.Send(UIM_SETFOCUS, 0, static_cast<LPARAM>(gone));
+  hosted.Send(own.setFocus, 0, static_cast<LPARAM>(gone));
   EXPECT_EQ(host.focus, nullptr);
-  hosted.Send(UIM_SETFOCUS, 0, static_cast<LPARAM>(element.Id()));
+  hosted.Send(own.setFocus, 0, static_cast<LPARAM>(element.Id()));
   EXPECT_EQ(host.focus, &element);
   EXPECT_EQ(host.focusCue, nullptr);
 
@@ -256,15 +257,16 @@ TEST(UIHostWindowProcedure, PrivateMessagesReachOnlyLiveElementsOfThisHost) {
     EXPECT_EQ(event.wParam, element.Id()) << "a foreign timer reaches no element";
   }
 
-  // Rectangle copies: a queued one is passed on after it is queued, one to
-  // draw at once is answered 0 and kept from the old procedure.
+  // Rectangles: a queued one is passed on after it is queued, one to draw
+  // at once is answered 0 and kept from the old procedure; both leave the
+  // host's table.
   hosted.Take();
-  ASSERT_TRUE(PostInvalidateRect(hosted.window(), RectF{10, 40, 50, 20}, REPAINT_QUEUED));
+  ASSERT_TRUE(PostInvalidateRect(hosted.window(), host.pendingRects, RectF{10, 40, 50, 20}, REPAINT_QUEUED));
   PumpMessages();
-  auto now = std::make_unique<RectF>(RectF{10, 40, 50, 20});
-  EXPECT_EQ(hosted.Send(UIM_INVALIDATE, REPAINT_NOW, reinterpret_cast<LPARAM>(now.release())), 0);
-  EXPECT_TRUE(MatchesSequence(hosted.Take(), {ExpectedMessage{UIM_INVALIDATE, REPAINT_QUEUED, 0, kCheckWParam}}))
+  SendInvalidateRect(hosted.window(), host.pendingRects, RectF{10, 40, 50, 20}, REPAINT_NOW);
+  EXPECT_TRUE(MatchesSequence(hosted.Take(), {ExpectedMessage{own.invalidate, REPAINT_QUEUED, 0, kCheckWParam}}))
       << "only the queued one";
+  EXPECT_EQ(host.pendingRects.size(), 0u);
 }
 
 TEST(UIHostWindowProcedure, MouseLeaveOrDeactivationDuringAPressEndsItConsistently) {

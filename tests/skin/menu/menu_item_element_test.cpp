@@ -70,7 +70,7 @@ TEST(MenuItemElement, CreatedWithACopyOfItsRecordAndItsAccessKey) {
   EXPECT_EQ(item.TextEffect(), 3);
   EXPECT_EQ(item.EffectColour(), 0x11223344u);
 
-  const auto keys = fixture.MessagesOf(UIM_ACCESSKEY);
+  const auto keys = fixture.MessagesOf(HostMessages().accessKey);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].wParam, item.Id());
   EXPECT_EQ(keys[0].lParam, 'T');
@@ -87,8 +87,8 @@ TEST(MenuItemElement, CreatedWithACopyOfItsRecordAndItsAccessKey) {
   EXPECT_EQ(item.Item(other).text, "粘贴(&P)");
   EXPECT_EQ(item.TextColour(), 0xFF00FF00u);
   fixture.Pump();
-  EXPECT_TRUE(fixture.MessagesOf(UIM_REPAINT).empty());
-  EXPECT_TRUE(fixture.MessagesOf(UIM_INVALIDATE).empty());
+  EXPECT_TRUE(fixture.MessagesOf(HostMessages().repaint).empty());
+  EXPECT_TRUE(fixture.MessagesOf(HostMessages().invalidate).empty());
 }
 
 TEST(MenuItemElement, HighlightFillsTheItemAndTheTextStartsAtThirty) {

@@ -125,7 +125,7 @@ TEST_F(PaintBracket, EndAsksTheHostForTheElementsRectangleAtOnce) {
   ASSERT_NE(element_.previousImage, nullptr);
   EndElementPaint(&element_, context);
   // Sent, not posted: the host has it before EndElementPaint returns.
-  const auto invalidations = host_.MessagesOf(UIM_INVALIDATE);
+  const auto invalidations = host_.MessagesOf(HostMessages().invalidate);
   ASSERT_EQ(invalidations.size(), 1u);
   EXPECT_EQ(invalidations[0].wParam, static_cast<WPARAM>(REPAINT_QUEUED));
   EXPECT_EQ(invalidations[0].rect, element_.rect);
@@ -142,7 +142,7 @@ TEST_F(PaintBracket, EndDoesNothingWhileTheHostIsBusy) {
   host_.host().busy = true;
   EndElementPaint(&element_, context);
   host_.host().busy = false;
-  EXPECT_TRUE(host_.MessagesOf(UIM_INVALIDATE).empty());
+  EXPECT_TRUE(host_.MessagesOf(HostMessages().invalidate).empty());
   EXPECT_FALSE(TimerWasRunning(host_.window(), &element_));
 }
 

@@ -53,8 +53,8 @@ ElementTestHost::ElementTestHost(const ElementTestHostOptions& options) : host_(
 }
 
 ElementTestHost::~ElementTestHost() {
-  // The handler may capture objects already gone. Posted rectangle copies
-  // still waiting would die with the window unread: take them now.
+  // The handler may capture objects already gone. Messages still waiting
+  // are handled while the host is there.
   handler_ = nullptr;
   Pump();
   RemovePropA(window_, kHostProperty);
@@ -88,15 +88,17 @@ LRESULT ElementTestHost::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (handler_(message, wParam, lParam, result)) return result;
   }
-  if (message < UIM_SETFOCUS || message > UIM_RELAY2) return DefWindowProcA(window_, message, wParam, lParam);
+  if (!IsHostWindowMessage(message)) return DefWindowProcA(window_, message, wParam, lParam);
 
+  // The rectangles come out of the host's table, as the host takes them.
+  const HostWindowMessages& own = HostMessages();
   HostMessage received{message, wParam, lParam, {}, {}};
-  if (message == UIM_INVALIDATE) {
-    if (std::unique_ptr<RectF> copy = TakeInvalidateRect(lParam)) received.rect = *copy;
-  } else if (message == UIM_REPAINTRECTS) {
-    if (wParam) received.rect = *reinterpret_cast<const RectF*>(wParam);
-    if (lParam) received.secondRect = *reinterpret_cast<const RectF*>(lParam);
+  if (message == own.invalidate) {
+    if (auto rect = host_->pendingRects.Take(static_cast<PendingRects::Token>(lParam))) received.rect = *rect;
+  } else if (message == own.repaintRects) {
+    if (auto rect = host_->pendingRects.Take(static_cast<PendingRects::Token>(wParam))) received.rect = *rect;
+    if (auto rect = host_->pendingRects.Take(static_cast<PendingRects::Token>(lParam))) received.secondRect = *rect;
   }
   messages_.push_back(received);
-  return message == UIM_ACCESSKEY ? 1 : 0;
+  return message == own.accessKey ? 1 : 0;
 }

@@ -4,9 +4,10 @@
 // ("Ex_Wnd_Control") naming a UIHost whose back buffer and background cache
 // are real surfaces of the window's size, so elements can be created on it
 // and drawn. Its window procedure records every private message the module
-// posts or sends to a hosted window (UIM_SETFOCUS .. UIM_RELAY2), takes back
-// the rectangle copy of each UIM_INVALIDATE, and lets a test answer messages
-// itself first (to route them to the host's own handlers, for instance).
+// posts or sends to a hosted window (HostMessages), takes the rectangles
+// they carry out of the host's table of pending rectangles, and lets a test
+// answer messages itself first (to route them to the host's own handlers,
+// for instance).
 #include <windows.h>
 
 #include <functional>
@@ -19,9 +20,9 @@
 #include "skin/host/ui_host.h"
 #include "skin/platform/rect_f.h"
 
-// One private message as the window received it. For UIM_INVALIDATE, rect is
-// the posted copy; for UIM_REPAINTRECTS, rect and secondRect are the old and
-// the new rectangle as they were when the message was sent.
+// One private message as the window received it. For an invalidation, rect
+// is the rectangle it carried; for a repaint of two rectangles, rect and
+// secondRect are the old and the new one as they were when it was sent.
 struct HostMessage {
   UINT message = 0;
   WPARAM wParam = 0;
@@ -43,12 +44,13 @@ class ElementTestHost {
  public:
   // Asked first for every message of the window; true when it answered the
   // message (in result), and then the fixture neither records nor handles it.
-  // A handler that answers UIM_INVALIDATE takes its copy (TakeInvalidateRect).
+  // A handler that answers an invalidation may take its rectangle from the
+  // host's `pendingRects`; one left there goes with the host.
   using Handler = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 
   explicit ElementTestHost(const ElementTestHostOptions& options = {});
-  // Handles the messages still waiting (releasing posted rectangle copies),
-  // removes the property and destroys the window, then the host.
+  // Handles the messages still waiting, removes the property and destroys
+  // the window, then the host.
   ~ElementTestHost();
   ElementTestHost(const ElementTestHost&) = delete;
   ElementTestHost& operator=(const ElementTestHost&) = delete;

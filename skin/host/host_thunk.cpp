@@ -1,0 +1,94 @@
+#include "skin/host/host_thunk.h"
+
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "skin/host/ui_host.h"
+
+namespace {
+
+using KeptThunks = std::vector<Owned<HostThunk>>;
+
+// The thunks that only pass messages on, each kept until its window's
+// WM_NCDESTROY. Made on first use in static storage and never destroyed: a
+// window that outlives the program's statics may still call its thunk.
+KeptThunks& ForwardingThunks() {
+  alignas(KeptThunks) static unsigned char storage[sizeof(KeptThunks)];
+  static KeptThunks* const kept = new (storage) KeptThunks();
+  return *kept;
+}
+
+// After the window's last message nothing calls its thunks again. Looked
+// up by the window alone: the thunk that asks may be one of them.
+void FreeForwardingThunks(HWND window) {
+  KeptThunks& kept = ForwardingThunks();
+  KeptThunks done;
+  for (auto it = kept.begin(); it != kept.end();) {
+    if ((*it)->window() == window) {
+      done.push_back(std::move(*it));
+      it = kept.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+LRESULT PassOnTo(WNDPROC old, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (old == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+  return CallWindowProcA(old, window, message, wParam, lParam);
+}
+
+}  // namespace
+
+Owned<HostThunk> HostThunk::Make(UIHost* host, HWND window) {
+  Owned<HostThunk> thunk = MakeOwned<HostThunk>(host, window);
+  if (!thunk->code_) return NoOwned<HostThunk>();
+  return thunk;
+}
+
+HostThunk::HostThunk(UIHost* host, HWND window)
+    : host_(host), window_(window), code_(MakeWndProcThunk(this, &HostThunk::Entry)) {}
+
+WNDPROC HostThunk::Install() {
+  oldProcedure_ =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure())));
+  return oldProcedure_;
+}
+
+bool HostThunk::IsWindowProcedure() const {
+  return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window_, GWLP_WNDPROC)) == procedure();
+}
+
+LRESULT CALLBACK HostThunk::Entry(HWND thunkHandle, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<HostThunk*>(thunkHandle);
+  // Read once: the host may let the window go, or be freed, while it
+  // handles the message, and this record with it.
+  const HWND window = self->window_;
+  const WNDPROC old = self->oldProcedure_;
+  UIHost* host = self->host_;
+  LRESULT result = 0;
+  if (host == nullptr) {
+    result = PassOnTo(old, window, message, wParam, lParam);
+  } else {
+    // Nothing may unwind through the system.
+    try {
+      result = host->WndProc(message, wParam, lParam);
+    } catch (...) {
+      result = PassOnTo(old, window, message, wParam, lParam);
+    }
+  }
+  if (message == WM_NCDESTROY) FreeForwardingThunks(window);
+  return result;
+}
+
+void LetThunkGo(Owned<HostThunk> thunk) {
+  if (!thunk) return;
+  thunk->host_ = nullptr;
+  if (!IsWindow(thunk->window_)) return;  // the window has gone: nothing calls the thunk
+  if (thunk->IsWindowProcedure()) {
+    SetWindowLongPtrA(thunk->window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(thunk->oldProcedure_));
+    return;  // nothing leads to the thunk any more: freed here
+  }
+  ForwardingThunks().push_back(std::move(thunk));
+}

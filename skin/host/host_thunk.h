@@ -1,0 +1,61 @@
+#pragma once
+// HostThunk: the procedure of a window a host has taken over. Its code (a
+// WndProcThunk) names this record, not the host, so that it can outlive the
+// host: a window calls its procedure until its last message (WM_NCDESTROY),
+// also through a subclass above the thunk that still remembers the thunk
+// after the host has let the window go, or after its owner has freed it.
+//
+// While the host is attached the record leads to UIHost::WndProc. When the
+// host lets the window go (LetThunkGo), the old procedure is written back
+// only while the thunk is the window's procedure, and the thunk is then
+// freed at once: nothing can call it any more. Otherwise a subclass sits
+// above the thunk and calls it: writing the old procedure over that
+// subclass would cut it out of the chain, so the thunk stays, only passing
+// every message on to the window's old procedure, and is freed once the
+// window's WM_NCDESTROY has passed through it.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "skin/host/ui_host_owned.h"
+#include "skin/host/wndproc_thunk.h"
+
+class UIHost;
+
+class HostThunk {
+ public:
+  // A thunk leading window's messages to host; an empty owner when no
+  // executable memory can be had. Not installed yet.
+  static Owned<HostThunk> Make(UIHost* host, HWND window);
+  HostThunk(UIHost* host, HWND window);
+  HostThunk(const HostThunk&) = delete;
+  HostThunk& operator=(const HostThunk&) = delete;
+
+  // Makes the thunk the window's procedure; answers the procedure it
+  // replaced, to which messages go once the host has let the window go.
+  WNDPROC Install();
+  // The thunk's code as a window procedure, and its bytes.
+  WNDPROC procedure() const { return code_->procedure(); }
+  const std::uint8_t* code() const { return code_->code(); }
+  // The thunk is the window's procedure now (no subclass above it).
+  bool IsWindowProcedure() const;
+  HWND window() const { return window_; }
+
+ private:
+  // Where the code leads: the host's WndProc while attached, the old
+  // procedure afterwards; frees the forwarding thunks of a window after its
+  // WM_NCDESTROY.
+  static LRESULT CALLBACK Entry(HWND thunkHandle, UINT message, WPARAM wParam, LPARAM lParam);
+  friend void LetThunkGo(Owned<HostThunk> thunk);
+
+  UIHost* host_;
+  HWND window_;
+  WNDPROC oldProcedure_ = nullptr;
+  Owned<WndProcThunk> code_;
+};
+
+// The host no longer takes the window's messages: from now on the thunk
+// passes them on to the old procedure. Puts that procedure back and frees
+// the thunk when the thunk is the window's procedure (or the window has
+// gone); otherwise keeps the thunk until the window's WM_NCDESTROY.
+void LetThunkGo(Owned<HostThunk> thunk);
