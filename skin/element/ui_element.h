@@ -49,7 +49,8 @@
 // private messages (element_messages.h), the host's table of rectangles
 // waiting to be repainted (pending_rects.h), a list of siblings
 // (element_list.h), the bindings (binding_table.h) and what `parent` holds
-// (element_parent.h). The concrete elements are in elements/.
+// (element_parent.h), the paint bracket and the fade timer
+// (element_paint.h). The concrete elements are in elements/.
 #include <windows.h>
 
 #include <optional>
@@ -63,6 +64,7 @@
 
 class ElementList;
 class UIHost;
+struct PaintContext;
 
 // Element types (`type`).
 constexpr int ELEM_CAPTION_BUTTON = 1;  // CaptionButton
@@ -141,6 +143,8 @@ class UIElement {
   int Focusable() const { return focusable; }
   int Focusable(int value);
   int HasFocus() const;            // 1 when the host's `focus` is this element
+  // The host shows the keyboard focus frame on this element (its `focusCue`).
+  bool ShowsFocusCue() const;
   void Repaint();                  // posts HostMessages().repaint (0, Id()) to the window
   void Invalidate();               // asks the host to repaint `rect` as it is now (REPAINT_QUEUED)
   // Moves and resizes; an omitted value keeps the current one (truncated).
@@ -197,6 +201,19 @@ class UIElement {
   // as it shows now (none without a bitmap); DropPreviousLook forgets it.
   void KeepPreviousLook(float width, float height);
   void DropPreviousLook();
+
+  // The element's paint bracket (element_paint.h). BeginPaint fills context
+  // and prepares the bitmap: without a rect the whole element at (0, 0) is
+  // painted; with clear the bitmap starts transparent, and a fade started
+  // (alpha below maxAlpha) first keeps the look shown now, its timer
+  // stopped, unless the host is busy. False, with nothing touched, when the
+  // element has no window or no host. EndPaint asks the host to repair the
+  // element's rectangle (HostMessages().invalidate sent, queued mode) and
+  // starts the fade timer when the element has a fade interval; without
+  // one, a clearing paint drops `previousImage`. Nothing while the host is
+  // busy.
+  bool BeginPaint(PaintContext& context, const std::optional<RectF>& rect = std::nullopt, bool clear = true);
+  void EndPaint(const PaintContext& context);
 
   // The class's message handler: every notification, the element itself
   // being the element addressed.

@@ -56,6 +56,8 @@ int UIElement::Focusable(int value) {
 
 int UIElement::HasFocus() const { return host && host->focus == this ? 1 : 0; }
 
+bool UIElement::ShowsFocusCue() const { return host != nullptr && host->focusCue == this; }
+
 void UIElement::Repaint() {
   if (window) PostMessageA(window, HostMessages().repaint, 0, static_cast<LPARAM>(id_));
 }

@@ -2,7 +2,7 @@
 
 #include "runtime/loaded_image.h"
 #include "skin/paint/image_drawing.h"
-#include "skin/paint/paint_context.h"
+#include "skin/element/element_paint.h"
 #include "skin/platform/module_values.h"
 
 namespace {
@@ -48,14 +48,14 @@ void CaptionButton::DrawState(int newState, bool force, std::optional<int> start
   if (newState == state && !force) return;
   Alpha(startAlpha.value_or(0));
   PaintContext context;
-  if (BeginElementPaint(this, context)) {
+  if (BeginPaint(context)) {
     const RectF source = CaptionSpriteCell(window, kind, newState);
     // A kind or state without a cell leaves the button blank, as does a
     // sprite that could not be decoded.
     if (CaptionSprite() && source.width > 0 && source.height > 0) {
       DrawImageRectRect(context.graphics, CaptionSprite().get(), context.rect, source);
     }
-    EndElementPaint(this, context);
+    EndPaint(context);
   }
   state = newState;
 }

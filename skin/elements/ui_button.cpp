@@ -105,7 +105,7 @@ void UIButton::Paint(int newState, int fadeFrom) {
   Alpha(fadeFrom);
 
   PaintContext context;
-  if (!BeginElementPaint(this, context)) return;
+  if (!BeginPaint(context)) return;
   GpGraphics* g = context.graphics;
   const float w = rect.width;
   const float h = rect.height;
@@ -122,8 +122,8 @@ void UIButton::Paint(int newState, int fadeFrom) {
                      effectColour);
   ResetClip(g);
 
-  if (cue == 0 && FocusCueOf(host) == this) {
+  if (cue == 0 && ShowsFocusCue()) {
     DrawBorder(g, RectF{2, 2, w - 5, h - 5}, OUTLINE_DASHED);
   }
-  EndElementPaint(this, context);
+  EndPaint(context);
 }

@@ -16,7 +16,7 @@
 
 #include "skin/elements/text_element.h"
 #include "skin/elements/ui_button_look.h"
-#include "skin/paint/paint_context.h"
+#include "skin/element/element_paint.h"
 
 // The optional arguments of UIButton::Create (the font as TextOptions says).
 struct ButtonOptions : TextOptions {

@@ -1,5 +1,6 @@
 #include "skin/elements/ui_label.h"
 
+#include "skin/element/element_paint.h"
 #include "skin/paint/painting.h"
 #include "skin/text/text.h"
 
@@ -105,7 +106,7 @@ void UILabel::CreatedHook() {}
 
 void UILabel::Paint() {
   PaintContext context;
-  if (!BeginElementPaint(this, context)) return;
+  if (!BeginPaint(context)) return;
   GpGraphics* g = context.graphics;
   const RectF bounds{0, 0, rect.width, rect.height};
 
@@ -121,7 +122,7 @@ void UILabel::Paint() {
     DrawTextWithEffect(g, textRect, AnsiToWide(text), font.get(), DrawingTextColour(), format.get(), textEffect,
                        effectColour);
     ResetClip(g);
-    if (FocusCueOf(host) == this) DrawBorder(g, bounds, OUTLINE_DASHED);
+    if (ShowsFocusCue()) DrawBorder(g, bounds, OUTLINE_DASHED);
   }
-  EndElementPaint(this, context);
+  EndPaint(context);
 }

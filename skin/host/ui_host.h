@@ -261,7 +261,7 @@ class UIHost {
 
   // Input dispatch and focus; the elements' file clears whichever names an
   // element that leaves (DropFocus). Elements read `focus` (HasFocus) and
-  // the painters `focusCue` (FocusCueOf).
+  // the painters `focusCue` (UIElement::ShowsFocusCue).
   UIElement* focus = nullptr;       // element with the keyboard focus
   UIElement* hover = nullptr;       // element under the mouse
   UIElement* pressed = nullptr;     // element that took the last left press

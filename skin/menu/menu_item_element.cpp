@@ -5,6 +5,7 @@
 
 #include "skin/host/ui_host.h"
 #include "skin/menu/popup_menu.h"
+#include "skin/element/element_paint.h"
 #include "skin/paint/image_drawing.h"
 #include "skin/paint/painting.h"
 #include "skin/platform/skin_pictures.h"
@@ -82,14 +83,14 @@ void MenuItemElement::TakeColours(const MenuItemRecord& record) {
 
 void MenuItemElement::Paint(int newState) {
   PaintContext context;
-  if (!BeginElementPaint(this, context)) return;
+  if (!BeginPaint(context)) return;
   GpGraphics* g = context.graphics;
   const float w = rect.width;
   const float h = rect.height;
 
   if (item.itemKind == ITEM_SEPARATOR) {
     DrawLine(g, kMenuSeparatorColour, 0, 1, w - 3, 1);
-    EndElementPaint(this, context);
+    EndPaint(context);
     state = newState;
     return;
   }
@@ -123,7 +124,7 @@ void MenuItemElement::Paint(int newState) {
     ResetClip(g);
   }
 
-  EndElementPaint(this, context);
+  EndPaint(context);
   state = painted;
 }
 

@@ -4,9 +4,6 @@
 // May include: skin/text/, skin/platform/, runtime/, resources/.
 // (The order of all folders is tools/layers.txt.)
 //
-// - paint_context.h: the bracket every element repaints its backing bitmap
-//   in (BeginElementPaint .. EndElementPaint), with the cross-fade snapshot
-//   and the fade timer.
 // - paint_shapes.h: rounded paths, fills, gradients, the five border styles,
 //   lines, pens, brushes and clipping.
 // - paint_text.h: text with a glow or halo; paint_colour.h: light or dark
@@ -29,7 +26,6 @@
 #include "skin/paint/colour.h"
 #include "skin/paint/image_drawing.h"
 #include "skin/paint/paint_colour.h"
-#include "skin/paint/paint_context.h"
 #include "skin/paint/paint_shapes.h"
 #include "skin/paint/paint_text.h"
 #include "skin/paint/surface_present.h"

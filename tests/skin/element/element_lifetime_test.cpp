@@ -13,7 +13,7 @@
 
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host.h"
-#include "skin/paint/paint_context.h"
+#include "skin/element/element_paint.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/support/message_sequence.h"
 

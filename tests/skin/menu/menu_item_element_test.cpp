@@ -15,7 +15,7 @@
 #include "skin/element/element_messages.h"
 #include "skin/host/ui_host.h"
 #include "skin/menu/menu_item_element.h"
-#include "skin/paint/paint_context.h"
+#include "skin/element/element_paint.h"
 #include "skin/platform/skin_pictures.h"
 #include "skin/popup/popup_window.h"
 #include "tests/skin/support/element_pixels.h"

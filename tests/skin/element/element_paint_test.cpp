@@ -2,7 +2,7 @@
 // kept for a cross-fade, and what the end of a paint asks of the host.
 #include <gtest/gtest.h>
 
-#include "skin/paint/paint_context.h"
+#include "skin/element/element_paint.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 #include "tests/skin/support/test_canvas.h"
@@ -34,22 +34,16 @@ class PaintBracket : public ::testing::Test {
   RecordingElement element_{"e", &log_};
 };
 
-TEST_F(PaintBracket, FillsTheContextFromTheElementAndItsHost) {
+TEST_F(PaintBracket, FillsTheContextFromTheElement) {
   PaintContext context;
-  ASSERT_TRUE(BeginElementPaint(&element_, context));
-  UIHost& host = host_.host();
+  ASSERT_TRUE(element_.BeginPaint(context));
   EXPECT_EQ(context.window, host_.window());
   EXPECT_EQ(context.graphics, element_.graphics.get());
   EXPECT_EQ(context.rect, (RectF{0, 0, 30, 16}));
   EXPECT_TRUE(context.clear);
-  EXPECT_EQ(context.surfaces.host, &host);
-  EXPECT_EQ(context.surfaces.windowDC, host.windowDC.get());
-  EXPECT_EQ(context.surfaces.bufferDC, host.bufferDC());
-  EXPECT_EQ(context.surfaces.bufferGraphics, host.bufferGraphics());
-  EXPECT_EQ(context.surfaces.bitmap, element_.bitmap.get());
 
   PaintContext partial;
-  ASSERT_TRUE(BeginElementPaint(&element_, partial, RectF{2, 3, 4, 5}, false));
+  ASSERT_TRUE(element_.BeginPaint(partial, RectF{2, 3, 4, 5}, false));
   EXPECT_EQ(partial.rect, (RectF{2, 3, 4, 5}));
   EXPECT_FALSE(partial.clear);
 }
@@ -57,11 +51,10 @@ TEST_F(PaintBracket, FillsTheContextFromTheElementAndItsHost) {
 TEST_F(PaintBracket, RefusesAnElementWithoutWindowOrHost) {
   RecordingElement made("made", &log_);  // never created
   PaintContext context;
-  EXPECT_FALSE(BeginElementPaint(&made, context));
-  EXPECT_FALSE(BeginElementPaint(nullptr, context));
+  EXPECT_FALSE(made.BeginPaint(context));
   made.window = host_.window();  // a window but still no host
-  EXPECT_FALSE(FillPaintContext(&made, context, RectF{}));
-  EXPECT_EQ(context.graphics, nullptr);
+  EXPECT_FALSE(made.BeginPaint(context));
+  EXPECT_EQ(context.window, nullptr) << "nothing filled";
 }
 
 TEST_F(PaintBracket, SnapshotsTheOldLookOnlyWhenAFadeHasStartedAndTheHostIsFree) {
@@ -85,7 +78,7 @@ TEST_F(PaintBracket, SnapshotsTheOldLookOnlyWhenAFadeHasStartedAndTheHostIsFree)
     element_.alpha = c.alpha;
     host_.host().busy = c.busy;
     PaintContext context;
-    ASSERT_TRUE(BeginElementPaint(&element_, context, std::nullopt, c.clear));
+    ASSERT_TRUE(element_.BeginPaint(context, std::nullopt, c.clear));
     host_.host().busy = false;
     EXPECT_EQ(element_.previousImage != nullptr, c.snapshot);
     if (element_.previousImage) {
@@ -100,19 +93,19 @@ TEST_F(PaintBracket, ARepaintDuringAFadeSnapshotsTheCurrentLookAndRestartsTheTim
   element_.fadeInterval = 60;
   element_.alpha = 100;
   PaintContext first;
-  ASSERT_TRUE(BeginElementPaint(&element_, first));
+  ASSERT_TRUE(element_.BeginPaint(first));
   GdipGraphicsClear(element_.graphics.get(), kBlue);  // the new look
-  EndElementPaint(&element_, first);
+  element_.EndPaint(first);
   EXPECT_TRUE(TimerWasRunning(host_.window(), &element_));
 
   StartElementTimer(host_.window(), &element_, 60);
   element_.alpha = 150;  // still fading
   PaintContext second;
-  ASSERT_TRUE(BeginElementPaint(&element_, second));
+  ASSERT_TRUE(element_.BeginPaint(second));
   EXPECT_FALSE(TimerWasRunning(host_.window(), &element_)) << "the timer stops before the snapshot";
   ASSERT_NE(element_.previousImage, nullptr);
   EXPECT_EQ(PixelOfBitmap(element_.previousImage.get(), 5, 5), kBlue);
-  EndElementPaint(&element_, second);
+  element_.EndPaint(second);
   EXPECT_TRUE(TimerWasRunning(host_.window(), &element_));
   EXPECT_NE(element_.previousImage, nullptr) << "the fade goes on";
 }
@@ -121,10 +114,10 @@ TEST_F(PaintBracket, EndAsksTheHostForTheElementsRectangleAtOnce) {
   element_.fadeInterval = 0;
   element_.alpha = 100;
   PaintContext context;
-  ASSERT_TRUE(BeginElementPaint(&element_, context));
+  ASSERT_TRUE(element_.BeginPaint(context));
   ASSERT_NE(element_.previousImage, nullptr);
-  EndElementPaint(&element_, context);
-  // Sent, not posted: the host has it before EndElementPaint returns.
+  element_.EndPaint(context);
+  // Sent, not posted: the host has it before EndPaint returns.
   const auto invalidations = host_.MessagesOf(HostMessages().invalidate);
   ASSERT_EQ(invalidations.size(), 1u);
   EXPECT_EQ(invalidations[0].wParam, static_cast<WPARAM>(REPAINT_QUEUED));
@@ -138,29 +131,34 @@ TEST_F(PaintBracket, EndDoesNothingWhileTheHostIsBusy) {
   element_.fadeInterval = 60;
   element_.alpha = 100;
   PaintContext context;
-  ASSERT_TRUE(BeginElementPaint(&element_, context));
+  ASSERT_TRUE(element_.BeginPaint(context));
   host_.host().busy = true;
-  EndElementPaint(&element_, context);
+  element_.EndPaint(context);
   host_.host().busy = false;
   EXPECT_TRUE(host_.MessagesOf(HostMessages().invalidate).empty());
   EXPECT_FALSE(TimerWasRunning(host_.window(), &element_));
 }
 
-TEST(PaintAccessors, ReadTheirFieldsAndTolerateNull) {
+TEST(ElementFocusCue, ShownOnlyOnTheElementTheKeyboardFocusedWithItsFrame) {
   ElementTestHost host;
   ElementLog log;
-  RecordingElement element("e", &log);
-  element.maxAlpha = 200;
-  element.alpha = 70;
-  host.host().focusCue = &element;
-  EXPECT_EQ(MaxAlphaOf(&element), 200);
-  EXPECT_EQ(AlphaOf(&element), 70);
-  EXPECT_EQ(FocusCueOf(&host.host()), &element);
-  EXPECT_EQ(HostBufferDC(&host.host()), host.host().bufferDC());
-  EXPECT_EQ(HostWindowDC(&host.host()), host.host().windowDC.get());
-  EXPECT_EQ(MaxAlphaOf(nullptr), 0);
-  EXPECT_EQ(FocusCueOf(nullptr), nullptr);
-  EXPECT_EQ(HostBufferDC(nullptr), nullptr);
+  RecordingElement made("made", &log);  // never created: no host to ask
+  RecordingElement a("a", &log);
+  RecordingElement b("b", &log);
+  ASSERT_NE(a.Create(host.window(), RectF{0, 0, 20, 20}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(b.Create(host.window(), RectF{30, 0, 20, 20}, ELEM_BUTTON, 1), nullptr);
+  EXPECT_FALSE(a.ShowsFocusCue());
+
+  host.host().FocusElement(&a, true);  // by keyboard: the frame shows
+  EXPECT_TRUE(a.ShowsFocusCue());
+  EXPECT_FALSE(b.ShowsFocusCue());
+  EXPECT_FALSE(made.ShowsFocusCue());
+
+  host.host().FocusElement(&b, false);  // without the frame
+  EXPECT_FALSE(a.ShowsFocusCue());
+  EXPECT_FALSE(b.ShowsFocusCue());
+  a.Destroy();
+  b.Destroy();
 }
 
 }  // namespace
