@@ -2,7 +2,6 @@
 // and the repaint requests elements make of their hosts.
 #include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
-#include "skin/host/ui_host.h"
 
 namespace {
 
@@ -51,8 +50,8 @@ void SendRepaintRects(HWND window, PendingRects& pending, const RectF& first, co
 }
 
 void PostInvalidate(HWND window, UIElement* element, int mode) {
-  if (!element || !element->host) return;
-  PostInvalidateRect(window, element->host->pendingRects, element->rect, mode);
+  if (!element || !element->site) return;
+  PostInvalidateRect(window, element->site->PendingRepaints(), element->rect, mode);
 }
 
 LRESULT ElementSend(UIElement* element, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,7 +4,6 @@
 
 #include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
-#include "skin/host/ui_host.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ UINT_PTR TimerId(const UIElement* element) { return element->Id(); }
 }  // namespace
 
 bool UIElement::BeginPaint(PaintContext& context, const std::optional<RectF>& area, bool clear) {
-  if (window == nullptr || host == nullptr) return false;
+  if (window == nullptr || site == nullptr) return false;
   context.window = window;
   context.graphics = graphics.get();
   context.rect = area ? *area : RectF{0, 0, rect.width, rect.height};
@@ -23,7 +22,7 @@ bool UIElement::BeginPaint(PaintContext& context, const std::optional<RectF>& ar
 
   // A fade has been started (alpha set below maxAlpha just before this
   // repaint): keep the look shown now for the host to fade out.
-  if (!host->busy && clear && alpha != maxAlpha) {
+  if (!site->Busy() && clear && alpha != maxAlpha) {
     KillTimer(window, TimerId(this));
     KeepPreviousLook(context.rect.width, context.rect.height);
   }
@@ -32,10 +31,10 @@ bool UIElement::BeginPaint(PaintContext& context, const std::optional<RectF>& ar
 }
 
 void UIElement::EndPaint(const PaintContext& context) {
-  if (host == nullptr || host->busy) return;
-  // The rectangle as it is now, kept in the host's table: the element may
+  if (site == nullptr || site->Busy()) return;
+  // The rectangle as it is now, kept in the site's table: the element may
   // move or go before the host reads it.
-  SendInvalidateRect(context.window, host->pendingRects, rect, REPAINT_QUEUED);
+  SendInvalidateRect(context.window, site->PendingRepaints(), rect, REPAINT_QUEUED);
   if (fadeInterval != 0) {
     StartElementTimer(context.window, this, fadeInterval);
   } else if (context.clear) {

@@ -7,7 +7,6 @@
 
 #include "skin/element/element_ids.h"
 #include "skin/element/element_list.h"
-#include "skin/host/ui_host.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ UIElement::~UIElement() {
 
 void UIElement::LeaveTree() {
   Unlink();
-  if (host != nullptr) host->ForgetElement(this);
+  if (site != nullptr) site->ForgetElement(this);
   RetireId();
 }
 
@@ -43,12 +42,12 @@ void UIElement::RetireId() {
   id_ = 0;
 }
 
-void UIElement::InitRecord(HWND hostWindow, UIHost* hostOfWindow, const RectF& area, int elementType,
-                           int isVisible, int isFocusable, LPCSTR cursorId) {
+void UIElement::InitRecord(ElementSite& home, const RectF& area, int elementType, int isVisible,
+                           int isFocusable, LPCSTR cursorId) {
   cell = this;
   RetireId();  // a new life, a new id: nothing meant for an earlier one reaches it
   id_ = LiveElements().Add(this);
-  window = hostWindow;
+  window = home.Window();
   rect = area;
   cursor = cursorId ? LoadCursorA(nullptr, cursorId) : nullptr;
   tooltipText.clear();
@@ -60,7 +59,7 @@ void UIElement::InitRecord(HWND hostWindow, UIHost* hostOfWindow, const RectF& a
   focusable = isFocusable;
   disabled = 0;
   reserved7 = 1;
-  host = hostOfWindow;
+  site = &home;
   prevSibling = nullptr;
   nextSibling = nullptr;
 }
@@ -121,7 +120,7 @@ void UIElement::ResetRecord() {
   nextSibling = nullptr;
   alpha = 0;
   ReleaseSurfaces();
-  host = nullptr;
+  site = nullptr;
   maxAlpha = 0;
   previousImage.reset();
   fadeInterval = 0;

@@ -7,9 +7,11 @@
 // An element is a rectangle inside a hosted window. It has no window of its
 // own: it paints its look into a backing bitmap of its own size, and its host
 // composes the bitmaps of the visible elements into the window's back buffer
-// and routes mouse, keyboard, focus and timer events to it. The elements of
-// one host form a tree: the host holds the top-level list (`firstElement` to
-// `lastElement`), each element its children (`firstChild` to `lastChild`).
+// and routes mouse, keyboard, focus and timer events to it. What the element
+// asks of its host goes through its site (element_site.h), the one
+// interface the host implements for its elements; the element is handed it
+// at Create. The elements of one host form a tree: the host holds the
+// top-level list, each element its children (`firstChild` to `lastChild`).
 // Lists run from first to last: the first is drawn first, beneath the later
 // ones; a child is drawn over its parent and clipped to it.
 //
@@ -20,7 +22,7 @@
 // posted repaint or relay, the element's fade timer, the element named in
 // an access key or focus request to the window), names it by its id
 // instead: a number given at Create and never given again, which the host
-// turns back into the element with UIHost::LiveElement, so that a message
+// turns back into the element with its LiveElement, so that a message
 // for an element that has gone finds nothing, even when a new element
 // lives at the same address. Lists link elements; they never own them. The element's maker
 // (message box, host, popup menu) owns the object.
@@ -45,7 +47,8 @@
 // What lives in element/ (this is its main header): the record and its
 // surfaces (ui_element.cpp), creating, linking and destroying
 // (ui_element_tree.cpp), the properties (ui_element_properties.cpp),
-// delivering and posting messages (element_messaging.cpp), the module's
+// delivering and posting messages (element_messaging.cpp), what an element
+// asks of its host (element_site.h), the module's
 // private messages (element_messages.h), the host's table of rectangles
 // waiting to be repainted (pending_rects.h), a list of siblings
 // (element_list.h), the bindings (binding_table.h) and what `parent` holds
@@ -60,11 +63,26 @@
 #include "skin/element/binding_table.h"
 #include "skin/element/element_messages.h"
 #include "skin/element/element_parent.h"
+#include "skin/element/element_site.h"
 #include "skin/platform/rect_f.h"
 
 class ElementList;
-class UIHost;
+class UIElement;
 struct PaintContext;
+
+// Where Create puts a new element: at the top level of a site, or as the
+// last child of a parent element.
+class ElementPlace {
+ public:
+  ElementPlace(ElementSite& site) : site_(&site) {}  // NOLINT(google-explicit-constructor)
+  ElementPlace(UIElement* parent) : parent_(parent) {}  // NOLINT(google-explicit-constructor)
+  ElementSite* site() const { return site_; }
+  UIElement* parent() const { return parent_; }
+
+ private:
+  ElementSite* site_ = nullptr;
+  UIElement* parent_ = nullptr;
+};
 
 // Element types (`type`).
 constexpr int ELEM_CAPTION_BUTTON = 1;  // CaptionButton
@@ -72,8 +90,6 @@ constexpr int ELEM_BUTTON = 2;          // UIButton
 constexpr int ELEM_LABEL = 3;           // UILabel
 constexpr int ELEM_MENU_ITEM = 20;      // MenuItemElement
 
-// An element's id: what names it in posted messages and timers (see above).
-using ElementId = UINT_PTR;
 // The ids, and so the identifiers of the elements' fade timers on their
 // window, are odd numbers from here on: never the small numbers a window's
 // own code gives its timers, nor an address it may use as one, so an
@@ -105,18 +121,16 @@ class UIElement {
 
   // --- the base operations, in method-table order ---
 
-  // Creates the element once, at the top level of window's host (window
-  // overload) or as the last child of parent (element overload): sets the
-  // record, links the element, makes its bitmap and graphics of
-  // trunc(width) x trunc(height) pixels (none below 1) and sends UIN_CREATED
-  // (bitmap, graphics), then UIN_PAINT (bitmap, graphics) when visible.
-  // Returns the element's handle; `cell` when already created. Refuses (0,
-  // the element left as made) a window without a host, and a parent element
-  // that is null, not created or destroyed, or whose host is not its
-  // window's host. cursorId is a system cursor (LoadCursorA(NULL, id)).
-  UIElement* Create(HWND window, const RectF& rect, int type, int visible = 0, int focusable = 1,
-                    LPCSTR cursorId = nullptr, int fadeInterval = 0);
-  UIElement* Create(UIElement* parent, const RectF& rect, int type, int visible = 0, int focusable = 1,
+  // Creates the element once, at the top level of a site or as the last
+  // child of a parent element: sets the record (its window is the site's),
+  // links the element, makes its bitmap and graphics of trunc(width) x
+  // trunc(height) pixels (none below 1) and sends UIN_CREATED (bitmap,
+  // graphics), then UIN_PAINT (bitmap, graphics) when visible. Returns the
+  // element's handle; `cell` when already created. Refuses (0, the element
+  // left as made) a parent element that is null, not created or destroyed,
+  // or whose site no longer serves its window. cursorId is a system cursor
+  // (LoadCursorA(NULL, id)).
+  UIElement* Create(ElementPlace place, const RectF& rect, int type, int visible = 0, int focusable = 1,
                     LPCSTR cursorId = nullptr, int fadeInterval = 0);
   UIElement* Cell() const { return cell; }
   HWND Window() const { return window; }
@@ -124,7 +138,7 @@ class UIElement {
   // Moves the element to the end of another list: of the host's top level
   // for 0 or the window, else of newParent's children; then Invalidate. The
   // current parent, the element itself and its own descendants do nothing.
-  // Changes neither `window`, `host` nor `rect`.
+  // Changes neither `window`, `site` nor `rect`.
   void SetParent(ElementParent newParent);
   // Releases the element and its subtree: children first (each destroyed
   // and reset), then the timer is stopped, UIN_DESTROYED sent, the surfaces
@@ -142,8 +156,8 @@ class UIElement {
   int Disabled(int value);         // on a change: focus dropped, dimming, Invalidate
   int Focusable() const { return focusable; }
   int Focusable(int value);
-  int HasFocus() const;            // 1 when the host's `focus` is this element
-  // The host shows the keyboard focus frame on this element (its `focusCue`).
+  int HasFocus() const;            // 1 when the site's focused element is this one
+  // The host shows the keyboard focus frame on this element.
   bool ShowsFocusCue() const;
   void Repaint();                  // posts HostMessages().repaint (0, Id()) to the window
   void Invalidate();               // asks the host to repaint `rect` as it is now (REPAINT_QUEUED)
@@ -240,7 +254,7 @@ class UIElement {
   int alpha = 0;                  // current fade level, 0-255
   BitmapPtr bitmap;               // backing bitmap, rect size, 32bpp PARGB
   GraphicsPtr graphics;           // drawing context on `bitmap`
-  UIHost* host = nullptr;         // the host of `window`
+  ElementSite* site = nullptr;    // the host of `window`, as its elements see it
   int maxAlpha = 0;               // the level a fade ends at
   ImagePtr previousImage;         // the previous look during a cross-fade
   int fadeInterval = 0;           // fade timer period in milliseconds
@@ -259,8 +273,8 @@ class UIElement {
 
  private:
   // Steps shared by both Create overloads once the parent is accepted.
-  void InitRecord(HWND hostWindow, UIHost* hostOfWindow, const RectF& area, int elementType, int isVisible,
-                  int isFocusable, LPCSTR cursorId);
+  void InitRecord(ElementSite& home, const RectF& area, int elementType, int isVisible, int isFocusable,
+                  LPCSTR cursorId);
   void FinishCreate(int interval);
   // A new bitmap and graphics of width x height; none below 1 pixel.
   void MakeSurfaces(int width, int height);
@@ -289,8 +303,8 @@ UIElement* ElementById(ElementId id);
 LRESULT ElementSend(UIElement* element, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Posts HostMessages().invalidate (mode) to window for the element's
-// rectangle as it is now, kept in its host's table of pending rectangles;
-// an element that is null or has no host posts nothing.
+// rectangle as it is now, kept in its site's table of pending rectangles;
+// an element that is null or has no site posts nothing.
 void PostInvalidate(HWND window, UIElement* element, int mode = REPAINT_QUEUED);
 
 // Destroys a sibling chain from first along `nextSibling`: each element's

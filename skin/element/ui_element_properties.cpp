@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "skin/element/ui_element.h"
-#include "skin/host/ui_host.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ int UIElement::Visible(int value) {
 int UIElement::Disabled(int value) {
   if (value == disabled) return disabled;
   if (HasFocus()) {
-    host->DropFocus(this);
+    site->DropFocus(this);
     Send(UIM_KILLFOCUS, 0, 0);
   }
   Send(UIM_MOUSELEAVE, 0, 0);
@@ -54,9 +53,9 @@ int UIElement::Focusable(int value) {
   return focusable;
 }
 
-int UIElement::HasFocus() const { return host && host->focus == this ? 1 : 0; }
+int UIElement::HasFocus() const { return site && site->FocusedElement() == this ? 1 : 0; }
 
-bool UIElement::ShowsFocusCue() const { return host != nullptr && host->focusCue == this; }
+bool UIElement::ShowsFocusCue() const { return site != nullptr && site->FocusCueElement() == this; }
 
 void UIElement::Repaint() {
   if (window) PostMessageA(window, HostMessages().repaint, 0, static_cast<LPARAM>(id_));
@@ -81,7 +80,7 @@ void UIElement::Move(std::optional<int> x, std::optional<int> y, std::optional<i
     MakeSurfaces(newWidth, newHeight);
     Send(UIM_RESIZED, static_cast<WPARAM>(newWidth), static_cast<LPARAM>(newHeight));
   }
-  if (repaint && visible && window && host) SendRepaintRects(window, host->pendingRects, previousRect, rect);
+  if (repaint && visible && window && site) SendRepaintRects(window, site->PendingRepaints(), previousRect, rect);
 }
 
 std::string UIElement::TooltipText(const std::string& text, bool apply) {
@@ -91,7 +90,7 @@ std::string UIElement::TooltipText(const std::string& text, bool apply) {
 }
 
 void UIElement::SetTooltip(const std::string& text) {
-  if (host) host->Tooltip(this, text);
+  if (site) site->Tooltip(this, text);
 }
 
 void UIElement::Bind(UINT message, BoundRoutine routine) { bindings.Bind(message, std::move(routine)); }
@@ -103,7 +102,7 @@ int UIElement::MaxAlpha(int value, bool invalidate) {
 }
 
 int UIElement::Alpha(int value) {
-  const bool fades = host && host->fadeEffects;
+  const bool fades = site && site->FadeEffects();
   const int level = fades ? value : maxAlpha;
   const int ceiling = ClampLevel(maxAlpha);
   alpha = ClampLevel(level);

@@ -4,32 +4,25 @@
 
 #include "skin/element/element_list.h"
 #include "skin/element/ui_element.h"
-#include "skin/host/ui_host.h"
-#include "skin/platform/window_helpers.h"
 
-UIElement* UIElement::Create(HWND hostWindow, const RectF& area, int elementType, int isVisible, int isFocusable,
+UIElement* UIElement::Create(ElementPlace place, const RectF& area, int elementType, int isVisible, int isFocusable,
                              LPCSTR cursorId, int interval) {
   if (cell) return cell;
-  UIHost* hostOfWindow = HostOfWindow(hostWindow);
-  if (!hostOfWindow) return nullptr;  // not a hosted window: refused, the element stays as made
-
-  InitRecord(hostWindow, hostOfWindow, area, elementType, isVisible, isFocusable, cursorId);
-  host->AppendTopLevel(this);  // no repaint is requested here
-
-  FinishCreate(interval);
-  return cell;
-}
-
-UIElement* UIElement::Create(UIElement* parentElement, const RectF& area, int elementType, int isVisible,
-                             int isFocusable, LPCSTR cursorId, int interval) {
-  if (cell) return cell;
+  if (ElementSite* home = place.site()) {
+    InitRecord(*home, area, elementType, isVisible, isFocusable, cursorId);
+    site->AppendTopLevel(this);  // no repaint is requested here
+    FinishCreate(interval);
+    return cell;
+  }
   // A parent that was never created, or has been destroyed, has no window
-  // and no host to lend; one whose host no longer serves its window is stale.
-  if (!parentElement || !parentElement->cell || !parentElement->host ||
-      parentElement->host != HostOfWindow(parentElement->window))
+  // and no site to lend; one whose site no longer serves its window is
+  // stale.
+  UIElement* parentElement = place.parent();
+  if (!parentElement || !parentElement->cell || !parentElement->site ||
+      !parentElement->site->Serves(parentElement->window))
     return nullptr;
 
-  InitRecord(parentElement->window, parentElement->host, area, elementType, isVisible, isFocusable, cursorId);
+  InitRecord(*parentElement->site, area, elementType, isVisible, isFocusable, cursorId);
   SetParent(parentElement);
   FinishCreate(interval);
   return cell;
@@ -62,9 +55,9 @@ void UIElement::SetParent(ElementParent newParent) {
 void UIElement::Unlink() {
   if (!parent.IsTopLevel()) {
     parent.element()->Children().Remove(this);
-  } else if (host) {
-    // The host's list is searched: an element not in it leaves it alone.
-    host->RemoveTopLevel(this);
+  } else if (site) {
+    // The site's list is searched: an element not in it leaves it alone.
+    site->RemoveTopLevel(this);
   }
   prevSibling = nullptr;
   nextSibling = nullptr;
@@ -80,8 +73,8 @@ void UIElement::LinkIntoList(bool atFront) {
   if (!parent.IsTopLevel()) {
     ElementList siblings = parent.element()->Children();
     atFront ? siblings.Prepend(this) : siblings.Append(this);
-  } else if (host) {
-    atFront ? host->PrependTopLevel(this) : host->AppendTopLevel(this);
+  } else if (site) {
+    atFront ? site->PrependTopLevel(this) : site->AppendTopLevel(this);
   }
 }
 

@@ -17,11 +17,11 @@ RectF CaptionSpriteCell(HWND window, std::uint32_t kind, int state) {
   return CaptionSpriteCellFor(kind, state, IsZoomed(window) != FALSE);
 }
 
-UIElement* CaptionButton::Create(HWND hostWindow, int x, int y, int width, int height, std::uint32_t buttonKind,
+UIElement* CaptionButton::Create(ElementSite& home, int x, int y, int width, int height, std::uint32_t buttonKind,
                                  int isVisible) {
   if (cell != nullptr) return cell;
   kind = buttonKind;
-  return UIElement::Create(hostWindow, MakeRectF(x, y, width, height), ELEM_CAPTION_BUTTON, isVisible, 0, nullptr,
+  return UIElement::Create(home, MakeRectF(x, y, width, height), ELEM_CAPTION_BUTTON, isVisible, 0, nullptr,
                            kCaptionFadeInterval);
 }
 

@@ -33,11 +33,11 @@ class CaptionButton : public UIElement {
  public:
   CaptionButton() = default;
 
-  // Stores kind, then creates the element on the hosted window
-  // (ELEM_CAPTION_BUTTON, not focusable, no cursor of its own, fade
-  // interval 60); its first paint draws the normal look. Returns what the
-  // base Create returns: the handle, or 0 when window has no host.
-  UIElement* Create(HWND window, int x, int y, int width, int height, std::uint32_t kind, int visible = 1);
+  // Stores kind, then creates the element at the top level of the host's
+  // site (ELEM_CAPTION_BUTTON, not focusable, no cursor of its own, fade
+  // interval 60); its first paint draws the normal look. Returns the
+  // handle, or `cell` when already created.
+  UIElement* Create(ElementSite& site, int x, int y, int width, int height, std::uint32_t kind, int visible = 1);
   std::uint32_t Kind() const { return kind; }
 
   // The looks and the click; answers 0 to UIM_QUERYPRESS (it takes the left

@@ -85,12 +85,9 @@ void TextElement::TakeTextOptions(const TextOptions& options, StringFormatPtr ma
   effectColour = options.effectColour;
 }
 
-UIElement* TextElement::CreateOrRelease(ElementParent parent, const RectF& area, int elementType, int isVisible,
+UIElement* TextElement::CreateOrRelease(ElementPlace place, const RectF& area, int elementType, int isVisible,
                                         int isFocusable, int interval) {
-  UIElement* handle =
-      parent.element() != nullptr
-          ? UIElement::Create(parent.element(), area, elementType, isVisible, isFocusable, nullptr, interval)
-          : UIElement::Create(parent.window(), area, elementType, isVisible, isFocusable, nullptr, interval);
+  UIElement* handle = UIElement::Create(place, area, elementType, isVisible, isFocusable, nullptr, interval);
   // Refused: nothing will ever destroy this element, so give back what was
   // made for it now.
   if (handle == nullptr) ReleaseFontAndFormat();
@@ -104,7 +101,8 @@ void TextElement::ReleaseFontAndFormat() {
 
 ARGB TextElement::DrawingTextColour() const {
   if (autoTextColour == 0) return textColour;
-  return ArgbFromColour(IsBackgroundDark(window, rect) ? 0xFFFFFF : 0x000000, textColour >> 24);
+  const HDC background = site != nullptr ? site->BackgroundCache() : nullptr;
+  return ArgbFromColour(IsBackgroundDark(background, rect) ? 0xFFFFFF : 0x000000, textColour >> 24);
 }
 
 RectF TextElement::OneLineLayout() const {

@@ -103,9 +103,9 @@ class TextElement : public UIElement {
 
   // Takes the options' font, colours and effect, and format.
   void TakeTextOptions(const TextOptions& options, StringFormatPtr madeFormat);
-  // The base Create under the window or element parent names; when it
-  // refuses, the font and format made for the element are released at once.
-  UIElement* CreateOrRelease(ElementParent parent, const RectF& area, int elementType, int isVisible,
+  // The base Create at place; when it refuses, the font and format made
+  // for the element are released at once.
+  UIElement* CreateOrRelease(ElementPlace place, const RectF& area, int elementType, int isVisible,
                              int isFocusable, int interval);
   // What the destroyed notification releases: the font and the format.
   void ReleaseFontAndFormat();

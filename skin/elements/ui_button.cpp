@@ -1,8 +1,6 @@
 #include "skin/elements/ui_button.h"
 
-#include "skin/host/ui_host.h"
 #include "skin/paint/painting.h"
-#include "skin/platform/window_helpers.h"
 #include "skin/text/text.h"
 
 namespace {
@@ -11,7 +9,7 @@ constexpr int kButtonFadeInterval = 60;
 
 }  // namespace
 
-UIElement* UIButton::Create(ElementParent parent, int x, int y, int width, int height, const std::string& text,
+UIElement* UIButton::Create(ElementPlace place, int x, int y, int width, int height, const std::string& text,
                             const ButtonOptions& options) {
   // A second Create must not replace the format and font the live button
   // draws with.
@@ -20,11 +18,11 @@ UIElement* UIButton::Create(ElementParent parent, int x, int y, int width, int h
   // The caption's format: near alignment, no trimming, "&" shown as an
   // underline.
   TakeTextOptions(options, MakeElementFormat(0, 0, kHotkeyPrefixShow));
-  // Square under an element unless told otherwise; on a window, as its host.
-  const UIHost* windowHost = parent.element() == nullptr ? HostOfWindow(parent.window()) : nullptr;
-  rounded = options.rounded.value_or(windowHost ? windowHost->borderStyle : 0);
+  // Square under an element unless told otherwise; at the top level, as its
+  // site's skin.
+  rounded = options.rounded.value_or(place.site() != nullptr ? place.site()->BorderStyle() : 0);
   caption = text;
-  return CreateOrRelease(parent, MakeRectF(x, y, width, height), ELEM_BUTTON, options.visible, 1,
+  return CreateOrRelease(place, MakeRectF(x, y, width, height), ELEM_BUTTON, options.visible, 1,
                          kButtonFadeInterval);
 }
 
@@ -111,7 +109,7 @@ void UIButton::Paint(int newState, int fadeFrom) {
   const float h = rect.height;
 
   if (DrawBackgroundHook(context, state) == 0) {
-    DrawDefaultBackground(g, w, h, ButtonLookColours(state, host->skinColour));
+    DrawDefaultBackground(g, w, h, ButtonLookColours(state, site->SkinColour()));
   }
 
   SetClipRect(g, CaptionClip(w, h), Gdiplus::CombineModeReplace);

@@ -20,7 +20,7 @@
 
 // The optional arguments of UIButton::Create (the font as TextOptions says).
 struct ButtonOptions : TextOptions {
-  std::optional<int> rounded;  // default: the parent host's borderStyle (0 under an element)
+  std::optional<int> rounded;  // default: the site's border style (0 under an element)
 };
 
 class UIButton : public TextElement {
@@ -32,8 +32,8 @@ class UIButton : public TextElement {
   // registers the access key and measures the caption. Returns the handle,
   // or 0 when the base refuses (the format and font made are released
   // then). An element already created is returned as it is, untouched.
-  // parent is a hosted window or an element, as for UIElement::Create.
-  UIElement* Create(ElementParent parent, int x, int y, int width, int height, const std::string& caption,
+  // place is a site or a parent element, as for UIElement::Create.
+  UIElement* Create(ElementPlace place, int x, int y, int width, int height, const std::string& caption,
                     const ButtonOptions& options = {});
 
   // Answers -1 for every message (or BeforeMessage's answer).

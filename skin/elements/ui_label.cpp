@@ -4,7 +4,7 @@
 #include "skin/paint/painting.h"
 #include "skin/text/text.h"
 
-UIElement* UILabel::Create(ElementParent parent, int x, int y, int width, int height, const std::string& value,
+UIElement* UILabel::Create(ElementPlace place, int x, int y, int width, int height, const std::string& value,
                            const LabelOptions& options) {
   // A second Create must not replace the font and format the live label
   // draws with.
@@ -20,7 +20,7 @@ UIElement* UILabel::Create(ElementParent parent, int x, int y, int width, int he
   borderColour = options.borderColour;
   autoTextColour = options.autoTextColour;
   text = value;
-  return CreateOrRelease(parent, MakeRectF(x, y, width, height), ELEM_LABEL, options.visible, 0, 0);
+  return CreateOrRelease(place, MakeRectF(x, y, width, height), ELEM_LABEL, options.visible, 0, 0);
 }
 
 LRESULT UILabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

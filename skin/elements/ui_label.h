@@ -40,8 +40,8 @@ class UILabel : public TextElement {
   // text. Returns the handle, or 0 when the base refuses (the format and
   // font made are released then). An element already created is returned
   // as it is, untouched.
-  // parent is a hosted window or an element, as for UIElement::Create.
-  UIElement* Create(ElementParent parent, int x, int y, int width, int height, const std::string& text,
+  // place is a site or a parent element, as for UIElement::Create.
+  UIElement* Create(ElementPlace place, int x, int y, int width, int height, const std::string& text,
                     const LabelOptions& options = {});
 
   // Answers -1 for every message (or BeforeMessage's answer).

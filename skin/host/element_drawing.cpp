@@ -76,7 +76,7 @@ RectF VisibleClipBounds(GpGraphics* graphics) {
   return RectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
 }
 
-bool DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics) {
+bool DrawElementTree(UIHost& host, UIElement* first, const RectF& dirty, GpGraphics* graphics) {
   CustomDrawRecord record;
   for (UIElement* e = first; e != nullptr; e = e->nextSibling) {
     // Exactly 1 counts as visible.
@@ -90,9 +90,7 @@ bool DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics)
     if (e->disabled == 0) {
       LRESULT drewItself = 0;
       const auto asked = reinterpret_cast<LPARAM>(&record);
-      if (e->host == nullptr) {
-        drewItself = ElementSend(e, UIM_CUSTOMDRAW, 0, asked);
-      } else if (!e->host->SendToElement(e, UIM_CUSTOMDRAW, 0, asked, &drewItself)) {
+      if (!host.SendToElement(e, UIM_CUSTOMDRAW, 0, asked, &drewItself)) {
         return false;  // the back buffer went with the host
       }
       if (drewItself <= 0) {
@@ -110,7 +108,7 @@ bool DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics)
       // partial clip still holds for the later siblings.
       const RegionPtr saved = SaveClip(graphics);
       SetClipRect(graphics, record.rect, Gdiplus::CombineModeIntersect);
-      if (!DrawElementTree(e->firstChild, dirty, graphics)) return false;
+      if (!DrawElementTree(host, e->firstChild, dirty, graphics)) return false;
       RestoreClip(graphics, saved);
     }
   }
@@ -127,7 +125,7 @@ bool RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graph
   SetClipRect(graphics, rect, Gdiplus::CombineModeIntersect);
   BitBlt(host->bufferDC(), Trunc(rect.x), Trunc(rect.y), Trunc(rect.width), Trunc(rect.height), host->cacheDC(),
          Trunc(rect.x), Trunc(rect.y), SRCCOPY);
-  if (!DrawElementTree(host->firstElement, rect, graphics)) return false;
+  if (!DrawElementTree(*host, host->firstElement, rect, graphics)) return false;
   RestoreClip(graphics, saved);
   if (present) PresentRect(window, host, rect);
   return true;

@@ -41,9 +41,9 @@ struct CustomDrawRecord {
 // at a third of their maxAlpha without being asked; an element answering
 // UIM_CUSTOMDRAW above 0 has drawn itself. Children are clipped to their
 // parent, and the clip is restored exactly afterwards. The question goes
-// through the element's host (UIHost::SendToElement): false, drawing
-// nothing more, when the answer let the host go.
-bool DrawElementTree(UIElement* first, const RectF& dirty, GpGraphics* graphics);
+// through the host (UIHost::SendToElement): false, drawing nothing more,
+// when the answer let the host go.
+bool DrawElementTree(UIHost& host, UIElement* first, const RectF& dirty, GpGraphics* graphics);
 
 // True when the rectangles overlap; sharing an edge is not overlapping.
 bool RectsIntersect(const RectF& a, const RectF& b);

@@ -95,7 +95,7 @@ struct AttachOptions {
   std::optional<HWND> skinSource;       // default: none
 };
 
-class UIHost {
+class UIHost final : public ElementSite {
  public:
   // A made host: every field 0 (null, false, empty), not attached.
   UIHost();
@@ -122,7 +122,7 @@ class UIHost {
   // Puts the host's one tooltip tool on element with its own `tooltipText`,
   // or with text; a null element leaves the tool as it is.
   void Tooltip(UIElement* element);
-  void Tooltip(UIElement* element, const std::string& text);
+  void Tooltip(UIElement* element, const std::string& text) override;
   void OnSysKeyDown(WPARAM key, LPARAM lParam);
   void OnKeyDown(UINT message, WPARAM key, LPARAM lParam);
   // Undoes Attach; called on WM_DESTROY, and on WM_NCDESTROY whatever the
@@ -141,7 +141,7 @@ class UIHost {
   bool Attach(HWND window, const AttachOptions& options = {});
   bool DragMove() const;
   bool DragMove(bool value);
-  int BorderStyle() const;
+  int BorderStyle() const override;
   int BorderStyle(int value);
   // Paints the skin into the back buffer (ui_host_paint.cpp). With reload
   // the image is decoded anew from imageBytes and the skin colour becomes
@@ -177,32 +177,44 @@ class UIHost {
   void SetGotFocusHandler(ElementEventHandler handler);
   void SetLostFocusHandler(ElementEventHandler handler);
 
-  // --- the host's side of its elements (ui_host_elements.cpp) ---
+  // --- the host as its elements' site (element_site.h; ui_host_elements.cpp) ---
 
+  HWND Window() const override { return window; }
+  // The window carries this host (its property names it).
+  bool Serves(HWND target) const override;
   // The top-level list: the element tree links and unlinks its top-level
-  // elements through these. Append and Prepend take an unlinked element;
-  // Remove answers false, changing nothing, for an element not in the list.
-  void AppendTopLevel(UIElement* element);
-  void PrependTopLevel(UIElement* element);
-  bool RemoveTopLevel(UIElement* element);
+  // elements through these.
+  void AppendTopLevel(UIElement* element) override;
+  void PrependTopLevel(UIElement* element) override;
+  bool RemoveTopLevel(UIElement* element) override;
+  UIElement* FirstTopLevel() const override { return firstElement; }
+  UIElement* ElementAt(int x, int y) const override;
+  UIElement* FocusedElement() const override { return focus; }
+  UIElement* HoveredElement() const override { return hover; }
+  UIElement* FocusCueElement() const override { return focusCue; }
   // Clears `focus` when it names element (which is being disabled); sends
   // nothing.
-  void DropFocus(UIElement* element);
+  void DropFocus(UIElement* element) override;
   // Clears every field that names element, which is being destroyed or
   // deleted: focus, hover, pressed (releasing the capture held for it),
   // focus cue and its access keys. Sends nothing.
-  void ForgetElement(UIElement* element);
+  void ForgetElement(UIElement* element) override;
   // A menu window's items mark these fields themselves, without the focus
   // and hover notifications: the item whose submenu is open holds `focus`
   // (and so keeps its highlight); a clicked submenu item takes `hover`, so
   // that its timer opens the submenu. Null clears the field.
-  void HoldFocus(UIElement* element);
-  void HoldHover(UIElement* element);
+  void HoldFocus(UIElement* element) override;
+  void HoldHover(UIElement* element) override;
+  PendingRects& PendingRepaints() override { return pendingRects; }
+  bool Busy() const override { return busy; }
+  bool FadeEffects() const override { return fadeEffects; }
+  COLORREF SkinColour() const override { return skinColour; }
+  HDC BackgroundCache() const override { return cacheDC(); }
 
   // The elements named by id in messages and timers (UIElement::Id). An id
   // that names no live element of this host finds nothing, and what was
   // meant for it is dropped.
-  UIElement* LiveElement(ElementId id) const;
+  UIElement* LiveElement(ElementId id) const override;
   // HostMessages().repaint: UIN_PAINT (0, 0) to the element.
   void RepaintElement(ElementId id);
   // HostMessages().relay1 and relay2: UIM_RELAY1 or UIM_RELAY2 (0, value)

@@ -97,7 +97,7 @@ bool UIHost::Attach(HWND target, const AttachOptions& options) {
     captionButtons.clear();
     for (const CaptionButtonPlace& place : ProvisionalCaptionButtons(frameFlags, size.width)) {
       captionButtons.push_back(MakeOwned<CaptionButton>());
-      captionButtons.back()->Create(target, place.x, kCaptionButtonY, place.width, kCaptionButtonHeight,
+      captionButtons.back()->Create(*this, place.x, kCaptionButtonY, place.width, kCaptionButtonHeight,
                                     place.kind);
     }
   }

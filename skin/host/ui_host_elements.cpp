@@ -7,7 +7,9 @@
 #include "skin/element/element_list.h"
 #include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
+#include "skin/host/host_input.h"
 #include "skin/host/ui_host.h"
+#include "skin/platform/window_helpers.h"
 
 void UIHost::AppendTopLevel(UIElement* element) { ElementList(firstElement, lastElement).Append(element); }
 
@@ -48,8 +50,12 @@ void UIHost::HoldHover(UIElement* element) { hover = element; }
 
 UIElement* UIHost::LiveElement(ElementId id) const {
   UIElement* element = ElementById(id);
-  return element != nullptr && element->host == this ? element : nullptr;
+  return element != nullptr && element->site == this ? element : nullptr;
 }
+
+bool UIHost::Serves(HWND target) const { return target != nullptr && HostOfWindow(target) == this; }
+
+UIElement* UIHost::ElementAt(int x, int y) const { return HitTestElement(lastElement, x, y); }
 
 // Each of these is the host's last step for its message: whether the
 // element's code let the host go only matters to the window procedure,

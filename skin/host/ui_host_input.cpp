@@ -295,7 +295,7 @@ void UIHost::EndPress() {
 int UIHost::SetAccessKey(UIElement* element, std::uint32_t key) {
   // Only an element of this host: the host forgets its own elements' keys
   // when they go, and no other's.
-  if (element == nullptr || element->host != this) return 0;
+  if (element == nullptr || element->site != this) return 0;
   auto entry = std::find_if(accessKeys.begin(), accessKeys.end(),
                             [element](const AccessKeyEntry& e) { return e.element == element; });
   if (key != 0) {
@@ -311,7 +311,7 @@ int UIHost::SetAccessKey(UIElement* element, std::uint32_t key) {
 }
 
 void UIHost::FocusElement(UIElement* element, bool showCue) {
-  if (element == nullptr || element->host != this) return;
+  if (element == nullptr || element->site != this) return;
   if (element->disabled != 0 || element->visible != 1 || element->focusable != 1 ||
       element->type == ELEM_CAPTION_BUTTON || element == focus) {
     return;

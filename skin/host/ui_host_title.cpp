@@ -28,7 +28,7 @@ void CreateTitleLabel(UIHost& host) {
   options.autoTextColour = 1;
   options.trimming = kTrimEllipsisCharacter;
   options.textEffect = TEXT_GLOW;
-  host.titleLabel->Create(host.window, 0, kTitleTop, 0, kTitleHeight, WindowText(host.window), options);
+  host.titleLabel->Create(host, 0, kTitleTop, 0, kTitleHeight, WindowText(host.window), options);
 }
 
 void FollowWindowText(UIHost& host, const char* text) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "skin/host/ui_host.h"
-#include "skin/menu/popup_menu.h"
+#include "runtime/loaded_image.h"
 #include "skin/element/element_paint.h"
+#include "skin/menu/popup_menu.h"
 #include "skin/paint/image_drawing.h"
 #include "skin/paint/painting.h"
 #include "skin/platform/skin_pictures.h"
@@ -22,7 +22,7 @@ constexpr int kClickDelay = 100;
 
 }  // namespace
 
-UIElement* MenuItemElement::Create(HWND parent, int x, int y, int width, int height, const MenuItemRecord& record,
+UIElement* MenuItemElement::Create(ElementSite& home, int x, int y, int width, int height, const MenuItemRecord& record,
                                    int visible) {
   if (cell != nullptr) return cell;
   item = record;
@@ -30,7 +30,7 @@ UIElement* MenuItemElement::Create(HWND parent, int x, int y, int width, int hei
   options.visible = visible;
   TakeTextOptions(options, MakeElementFormat(0, kEllipsisTrimming, kHotkeyPrefixShow));
   TakeColours(record);
-  return CreateOrRelease(parent, MakeRectF(x, y, width, height), ELEM_MENU_ITEM, visible, 1, 0);
+  return CreateOrRelease(home, MakeRectF(x, y, width, height), ELEM_MENU_ITEM, visible, 1, 0);
 }
 
 LRESULT MenuItemElement::HandleMessage(UINT message, WPARAM, LPARAM) {
@@ -130,7 +130,7 @@ void MenuItemElement::Paint(int newState) {
 
 void MenuItemElement::NotifySiblings() {
   UIElement* sibling = parent.element() != nullptr ? parent.element()->firstChild
-                                                   : (host != nullptr ? host->firstElement : nullptr);
+                                                   : (site != nullptr ? site->FirstTopLevel() : nullptr);
   for (; sibling != nullptr; sibling = sibling->nextSibling) {
     if (sibling != this && sibling->type == ELEM_MENU_ITEM) {
       ElementSend(sibling, UIM_SIBLINGNOTICE, 0, reinterpret_cast<LPARAM>(this));
@@ -140,8 +140,8 @@ void MenuItemElement::NotifySiblings() {
 
 void MenuItemElement::OnMouseEnter() {
   // The item of an open submenu gives up its highlight to the item entered.
-  if (UIElement* held = host->focus) {
-    host->HoldFocus(nullptr);
+  if (UIElement* held = site->FocusedElement()) {
+    site->HoldFocus(nullptr);
     ElementSend(held, UIM_MOUSELEAVE, 0, 0);
   }
   Paint(MENU_ITEM_HIGHLIGHTED);
@@ -150,7 +150,7 @@ void MenuItemElement::OnMouseEnter() {
 
 void MenuItemElement::OnClick() {
   if (item.itemKind == ITEM_SUBMENU) {
-    host->HoldHover(this);
+    site->HoldHover(this);
     StartElementTimer(window, this, kClickDelay);
     return;
   }
@@ -182,12 +182,12 @@ void MenuItemElement::OnTimer() {
     GetCursorPos(&cursor);
     if (WindowFromPoint(cursor) == sub) {
       // Back over the open submenu: its item takes the highlight again.
-      if (UIElement* act = host->LiveElement(opener)) {
-        host->HoldFocus(act);
+      if (UIElement* act = site->LiveElement(opener)) {
+        site->HoldFocus(act);
         ElementSend(act, UIM_MOUSELEAVE, 0, 0);
       }
     } else {
-      const UIElement* under = ElementAtCursor(menuWindow, cursor.x, cursor.y);
+      const UIElement* under = ElementAtScreenPoint(*site, cursor.x, cursor.y);
       if ((under != nullptr ? under->Id() : 0) != opener) {
         SetForegroundWindow(GetParent(sub));
         PostMessageA(sub, WM_CLOSE, 0, 0);
@@ -195,8 +195,8 @@ void MenuItemElement::OnTimer() {
     }
     return;
   }
-  if (host->hover != this || item.itemKind != ITEM_SUBMENU) return;
-  host->HoldFocus(this);
+  if (site->HoveredElement() != this || item.itemKind != ITEM_SUBMENU) return;
+  site->HoldFocus(this);
   Paint(MENU_ITEM_PLAIN);  // highlighted: it holds the focus now
   SetWindowProperty(menuWindow, kMenuActProperty, Id());
   // Runs the submenu's loop; this element may be destroyed by the time it

@@ -11,9 +11,9 @@
 // after 500 ms of hover or 100 ms after a click, and hovering another item
 // for 500 ms closes an open submenu unless the cursor has gone over it.
 //
-// In a menu window the host's `focus` marks the item whose submenu is
-// open, which keeps its highlight; the items set it themselves, without
-// focus notifications. The element's timer (its id) serves the hover and
+// In a menu window the site's focused element is the item whose submenu is
+// open, which keeps its highlight; the items mark it themselves (HoldFocus),
+// without focus notifications. The element's timer (its id) serves the hover and
 // click delays; it fires once. A submenu's modal loop runs inside the
 // timer handling of the item that opened it.
 #include <windows.h>
@@ -29,10 +29,10 @@ class MenuItemElement : public TextElement {
   // Takes a copy of record, makes the item's string format (one line,
   // ellipsis, "&" shown as an underline) and creates the base element
   // (ELEM_MENU_ITEM, focusable, no fade timer) at the top level of the menu
-  // window; its created notification registers the access key and paints
+  // window's site; its created notification registers the access key and paints
   // the item. Returns the handle, or 0 when the base refuses (the format is
   // released then). An element already created is returned untouched.
-  UIElement* Create(HWND parent, int x, int y, int width, int height, const MenuItemRecord& record,
+  UIElement* Create(ElementSite& site, int x, int y, int width, int height, const MenuItemRecord& record,
                     int visible = 1);
 
   // Always -1: bound routines and the host's own handling still run.

@@ -91,17 +91,19 @@ void PopupMenu::OpenAt(HWND owner, int x, int y) { RunPopupMenu(owner, x, y, Fix
 
 void PopupMenu::OpenAsSubmenu(HWND parent) { RunPopupMenu(parent, 0, 0, 0, Items(), false); }
 
-UIElement* ElementAtCursor(HWND window) {
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  return ElementAtCursor(window, cursor.x, cursor.y);
+UIElement* ElementAtScreenPoint(const ElementSite& site, int x, int y) {
+  RECT rect{};
+  if (!GetWindowRect(site.Window(), &rect)) return nullptr;
+  return site.ElementAt(x - rect.left, y - rect.top);
 }
 
-UIElement* ElementAtCursor(HWND window, int x, int y) {
-  const UIHost* host = HostOfWindow(window);
-  RECT rect{};
-  if (host == nullptr || !GetWindowRect(window, &rect)) return nullptr;
-  return HitTestElement(host->lastElement, x - rect.left, y - rect.top);
+UIElement* ElementAtCursor(HWND owner) {
+  // The owner is a window of the caller's: its host is found through it.
+  const UIHost* host = HostOfWindow(owner);
+  if (host == nullptr) return nullptr;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  return ElementAtScreenPoint(*host, cursor.x, cursor.y);
 }
 
 void RunPopupMenu(HWND owner, int x, int y, int fixedWidth, const std::vector<MenuItemRecord>& items,
@@ -109,7 +111,7 @@ void RunPopupMenu(HWND owner, int x, int y, int fixedWidth, const std::vector<Me
   // A submenu opens beside the item that holds its parent menu's focus;
   // without one nothing is made at all.
   const UIHost* parentHost = topLevel ? nullptr : HostOfWindow(owner);
-  const UIElement* opener = parentHost != nullptr ? parentHost->focus : nullptr;
+  const UIElement* opener = parentHost != nullptr ? parentHost->FocusedElement() : nullptr;
   RECT parentRect{};
   if (!topLevel && (opener == nullptr || !GetWindowRect(owner, &parentRect))) return;
 
@@ -154,7 +156,7 @@ void RunPopupMenu(HWND owner, int x, int y, int fixedWidth, const std::vector<Me
   for (std::size_t i = 0; i < items.size(); ++i) {
     const RectF& r = rects[i];
     auto element = std::make_unique<MenuItemElement>();
-    element->Create(window, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+    element->Create(host, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                     static_cast<int>(r.height), items[i]);
     if (items[i].itemState == ITEM_DISABLED) element->Disabled(1);
     elements.push_back(std::move(element));

@@ -6,6 +6,7 @@
 
 #include "skin/menu/menu_items.h"
 
+class ElementSite;
 class UIElement;
 
 class PopupMenu : public PopupMenuItems {
@@ -31,10 +32,11 @@ class PopupMenu : public PopupMenuItems {
 void RunPopupMenu(HWND owner, int x, int y, int fixedWidth, const std::vector<MenuItemRecord>& items,
                   bool topLevel);
 
-// The element of the window's host under the cursor, or under the screen
-// point (x, y); null for a window without a host.
-UIElement* ElementAtCursor(HWND window);
-UIElement* ElementAtCursor(HWND window, int x, int y);
+// The element of site under the screen point (x, y); null where none is.
+UIElement* ElementAtScreenPoint(const ElementSite& site, int x, int y);
+// The element of the owner window's host under the cursor; null for a
+// window without a host.
+UIElement* ElementAtCursor(HWND owner);
 
 // The module's shared edit menu: cut, copy, paste, a separator and select
 // all (edit_menu_items.h), added by the module start-up. It lives for the

@@ -138,7 +138,7 @@ class MsgBoxCall {
       const int index = static_cast<int>(i) + 1;
       const RectF place = MsgBoxButtonRect(index, g.box.width, g.box.height);
       BoxButton button{std::make_unique<UIButton>(), MsgBoxButtonCode(options.buttons, index), index};
-      button.element->Create(box_, Trunc(place.x), Trunc(place.y), kMsgBoxButtonWidth, kMsgBoxButtonHeight,
+      button.element->Create(host_, Trunc(place.x), Trunc(place.y), kMsgBoxButtonWidth, kMsgBoxButtonHeight,
                              captions[i]);
       buttons_.push_back(std::move(button));
     }
@@ -152,7 +152,7 @@ class MsgBoxCall {
     LabelOptions wrapped;
     wrapped.wrap = 1;
     wrapped.align = 0;
-    label_.Create(box_, Trunc(g.text.x), Trunc(g.text.y), Trunc(g.text.width), Trunc(g.text.height), text,
+    label_.Create(host_, Trunc(g.text.x), Trunc(g.text.y), Trunc(g.text.width), Trunc(g.text.height), text,
                   wrapped);
   }
 

@@ -1,8 +1,6 @@
 #include "skin/paint/paint_colour.h"
 
-#include "skin/host/ui_host.h"
 #include "skin/paint/colour.h"
-#include "skin/platform/window_helpers.h"
 
 int SplitArgb(ARGB colour, ArgbParts& parts) {
   parts.alpha = static_cast<int>(colour >> 24);
@@ -20,9 +18,8 @@ bool IsDarkColour(ARGB colour) {
   return luma - 192 < -0.0000001;
 }
 
-bool IsBackgroundDark(HWND window, const RectF& rect) {
-  const UIHost* host = HostOfWindow(window);
-  if (host == nullptr) return false;
+bool IsBackgroundDark(HDC backgroundCache, const RectF& rect) {
+  if (backgroundCache == nullptr) return false;
   const double fractions[] = {0.2, 0.5, 0.8};
   int columns[3];
   int rows[3];
@@ -35,7 +32,7 @@ bool IsBackgroundDark(HWND window, const RectF& rect) {
     for (int column : columns) {
       // Outside the surface GetPixel answers CLR_INVALID, which reads as
       // white: a light point.
-      const COLORREF pixel = GetPixel(host->cacheDC(), column, row);
+      const COLORREF pixel = GetPixel(backgroundCache, column, row);
       if (IsDarkColour(ArgbFromColour(pixel, 255))) ++dark;
     }
   }

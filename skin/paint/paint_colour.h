@@ -20,7 +20,7 @@ int SplitArgb(ARGB colour, ArgbParts& parts);
 bool IsDarkColour(ARGB colour);
 
 // True when more than four of nine sample points (at 20 %, 50 % and 80 % of
-// rect, which is in window coordinates) of the host's skin without elements
-// (its background cache) are dark. A point outside the cache counts as
-// light. False for a window without a host.
-bool IsBackgroundDark(HWND window, const RectF& rect);
+// rect, which is in window coordinates) of a host's skin without elements
+// (its background cache, a device context) are dark. A point outside the
+// cache counts as light. False without a cache.
+bool IsBackgroundDark(HDC backgroundCache, const RectF& rect);

@@ -82,10 +82,10 @@ TEST(ElementLifetime, ADeletedElementWithFocusHoverAndQueuedWorkLeavesNothingBeh
   RecordingElement before("before", &log), after("after", &log), child("child", &log);
   ElementSlot slot;
 
-  before.Create(fixture.window(), MakeRectF(0, 0, 20, 20), ELEM_BUTTON, 1);
+  before.Create(fixture.host(), MakeRectF(0, 0, 20, 20), ELEM_BUTTON, 1);
   RecordingElement* doomed = slot.Make("doomed", &log);
-  ASSERT_EQ(doomed->Create(fixture.window(), MakeRectF(30, 0, 20, 20), ELEM_BUTTON, 1), doomed);
-  after.Create(fixture.window(), MakeRectF(60, 0, 20, 20), ELEM_BUTTON, 1);
+  ASSERT_EQ(doomed->Create(fixture.host(), MakeRectF(30, 0, 20, 20), ELEM_BUTTON, 1), doomed);
+  after.Create(fixture.host(), MakeRectF(60, 0, 20, 20), ELEM_BUTTON, 1);
   child.Create(doomed, MakeRectF(32, 2, 5, 5), ELEM_LABEL, 1);
   fixture.Pump();
 
@@ -129,7 +129,7 @@ TEST(ElementLifetime, ADeletedElementWithFocusHoverAndQueuedWorkLeavesNothingBeh
   // none of it reaches the newcomer.
   RecordingElement* reborn = slot.Make("reborn", &log);
   ASSERT_EQ(static_cast<void*>(reborn), static_cast<void*>(slot.bytes));
-  ASSERT_EQ(reborn->Create(fixture.window(), MakeRectF(30, 0, 20, 20), ELEM_BUTTON, 1), reborn);
+  ASSERT_EQ(reborn->Create(fixture.host(), MakeRectF(30, 0, 20, 20), ELEM_BUTTON, 1), reborn);
   EXPECT_NE(reborn->Id(), oldId);
   MarkStep(log);
   PumpAWhile(fixture);
@@ -147,9 +147,9 @@ TEST(ElementLifetime, QueuedWorkFindsOnlyLiveElementsOfItsOwnHost) {
   ElementTestHost fixture, other;
   ElementLog log;
   RecordingElement live("live", &log), foreign("foreign", &log), destroyed("destroyed", &log);
-  live.Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
-  foreign.Create(other.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
-  destroyed.Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
+  live.Create(fixture.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
+  foreign.Create(other.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
+  destroyed.Create(fixture.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
   const ElementId destroyedId = destroyed.Id();
   destroyed.Destroy();
   UIHost& host = fixture.host();
@@ -187,14 +187,14 @@ TEST(ElementLifetime, AHostThatGoesFirstLeavesNoElementPointingAtIt) {
   RecordingElement parent("parent", &log), child("child", &log);
   {
     std::optional<ElementTestHost> fixture(std::in_place);
-    parent.Create(fixture->window(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
+    parent.Create(fixture->host(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
     child.Create(&parent, MakeRectF(5, 5, 10, 10), ELEM_LABEL, 1);
     log.clear();
     fixture.reset();
   }
-  EXPECT_EQ(parent.host, nullptr);
+  EXPECT_EQ(parent.site, nullptr);
   EXPECT_EQ(parent.cell, nullptr);
-  EXPECT_EQ(child.host, nullptr);
+  EXPECT_EQ(child.site, nullptr);
   EXPECT_TRUE(MatchesSequence(ReceivedBy(log, "parent"), {{UIN_DESTROYED}}));
   EXPECT_TRUE(MatchesSequence(ReceivedBy(log, "child"), {{UIN_DESTROYED}}));
   // Their own deletion at the end of the test touches no host.

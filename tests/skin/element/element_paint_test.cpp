@@ -22,7 +22,7 @@ class PaintBracket : public ::testing::Test {
  protected:
   void SetUp() override {
     StartGdiplus();
-    ASSERT_EQ(element_.Create(host_.window(), RectF{10, 20, 30, 16}, ELEM_BUTTON, 1), &element_);
+    ASSERT_EQ(element_.Create(host_.host(), RectF{10, 20, 30, 16}, ELEM_BUTTON, 1), &element_);
     host_.Pump();
     host_.ClearMessages();
     GdipGraphicsClear(element_.graphics.get(), kRed);  // the look shown now
@@ -145,8 +145,8 @@ TEST(ElementFocusCue, ShownOnlyOnTheElementTheKeyboardFocusedWithItsFrame) {
   RecordingElement made("made", &log);  // never created: no host to ask
   RecordingElement a("a", &log);
   RecordingElement b("b", &log);
-  ASSERT_NE(a.Create(host.window(), RectF{0, 0, 20, 20}, ELEM_BUTTON, 1), nullptr);
-  ASSERT_NE(b.Create(host.window(), RectF{30, 0, 20, 20}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(a.Create(host.host(), RectF{0, 0, 20, 20}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(b.Create(host.host(), RectF{30, 0, 20, 20}, ELEM_BUTTON, 1), nullptr);
   EXPECT_FALSE(a.ShowsFocusCue());
 
   host.host().FocusElement(&a, true);  // by keyboard: the frame shows

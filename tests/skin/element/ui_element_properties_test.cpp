@@ -34,8 +34,8 @@ TEST(ElementSend, AnswersTheHandlerAndCallsTheBindingAfterIt) {
   ElementTestHost fixture;
   ElementLog log;
   RecordingElement parent("P", &log), top("T", &log), child("C", &log);
-  parent.Create(fixture.window(), MakeRectF(0, 0, 50, 50), ELEM_LABEL);
-  top.Create(fixture.window(), MakeRectF(0, 0, 50, 50), ELEM_LABEL);
+  parent.Create(fixture.host(), MakeRectF(0, 0, 50, 50), ELEM_LABEL);
+  top.Create(fixture.host(), MakeRectF(0, 0, 50, 50), ELEM_LABEL);
   child.Create(&parent, MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
 
   // What each binding saw of the parent, and how many times it ran.
@@ -104,7 +104,7 @@ TEST(ElementSend, AnswersTheHandlerAndCallsTheBindingAfterIt) {
 TEST(ElementBind, RebindingReplacesInPlaceNewMessagesAppend) {
   ElementTestHost fixture;
   RecordingElement e("E", nullptr);
-  e.Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
+  e.Create(fixture.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
   std::vector<std::string> calls;
   auto named = [&calls](std::string name) {
     return [&calls, name](ElementParent, UIElement*, UINT, WPARAM, LPARAM) { calls.push_back(name); };
@@ -126,7 +126,7 @@ TEST(ElementBind, RebindingReplacesInPlaceNewMessagesAppend) {
 TEST(ElementSend, ABindingMayRebindItsOwnMessageWhileRunning) {
   ElementTestHost fixture;
   RecordingElement e("E", nullptr);
-  e.Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
+  e.Create(fixture.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
   int first = 0, second = 0;
   e.Bind(UIM_CLICK, [&](ElementParent, UIElement* self, UINT, WPARAM, LPARAM) {
     ++first;
@@ -172,7 +172,7 @@ TEST(ElementMove, TruncatesResizesAndAsksForRepaints) {
     ElementTestHost fixture;
     ElementLog log;
     RecordingElement e("E", &log);
-    e.Create(fixture.window(), tc.start, ELEM_BUTTON, tc.visible);
+    e.Create(fixture.host(), tc.start, ELEM_BUTTON, tc.visible);
     fixture.Pump();
     fixture.ClearMessages();
     GpBitmap* oldBitmap = e.bitmap.get();
@@ -213,7 +213,7 @@ TEST(ElementMove, TruncatesResizesAndAsksForRepaints) {
 TEST(ElementMove, ChildrenFollowInWholePixels) {
   ElementTestHost fixture;
   RecordingElement p("P", nullptr), c("C", nullptr), g("G", nullptr);
-  p.Create(fixture.window(), MakeRectF(10.5f, 40, 100, 100), ELEM_LABEL);
+  p.Create(fixture.host(), MakeRectF(10.5f, 40, 100, 100), ELEM_LABEL);
   c.Create(&p, MakeRectF(12, 42, 50, 50), ELEM_LABEL);
   g.Create(&c, MakeRectF(14.25f, 44, 10, 10), ELEM_LABEL);
   p.Move(20, 30);
@@ -243,7 +243,7 @@ TEST(ElementVisible, ChangesAreNotifiedThenInvalidated) {
     ElementTestHost fixture;
     ElementLog log;
     RecordingElement e("E", &log);
-    e.Create(fixture.window(), MakeRectF(3, 4, 20, 10), ELEM_BUTTON, tc.start);
+    e.Create(fixture.host(), MakeRectF(3, 4, 20, 10), ELEM_BUTTON, tc.start);
     fixture.Pump();
     fixture.ClearMessages();
     log.clear();
@@ -285,7 +285,7 @@ TEST(ElementDisabled, DimsByTheDefaultFactorWithinRange) {
     ElementTestHost fixture;
     ElementLog log;
     RecordingElement e("E", &log);
-    e.Create(fixture.window(), MakeRectF(0, 0, 20, 10), ELEM_BUTTON, 1);
+    e.Create(fixture.host(), MakeRectF(0, 0, 20, 10), ELEM_BUTTON, 1);
     e.disabled = tc.startDisabled;
     e.MaxAlpha(tc.maxAlpha);
     e.answers[UIM_DISABLE] = tc.answer;
@@ -305,8 +305,8 @@ TEST(ElementDisabled, TheFocusedElementLosesTheFocusFirst) {
   ElementTestHost fixture;
   ElementLog log;
   RecordingElement e("E", &log), other("O", &log);
-  e.Create(fixture.window(), MakeRectF(0, 0, 20, 10), ELEM_BUTTON, 1);
-  other.Create(fixture.window(), MakeRectF(0, 0, 20, 10), ELEM_BUTTON, 1);
+  e.Create(fixture.host(), MakeRectF(0, 0, 20, 10), ELEM_BUTTON, 1);
+  other.Create(fixture.host(), MakeRectF(0, 0, 20, 10), ELEM_BUTTON, 1);
   for (UINT m : {UIM_KILLFOCUS, UIM_MOUSELEAVE, UIM_DISABLE}) {
     e.BindLogging(m);
     other.BindLogging(m);
@@ -358,7 +358,7 @@ TEST(ElementAlpha, StaysWithinZeroAndTheCeiling) {
     options.fadeEffects = tc.fadeEffects;
     ElementTestHost fixture(options);
     RecordingElement e("E", nullptr);
-    e.Create(fixture.window(), MakeRectF(0, 0, 20, 10), ELEM_BUTTON, 1);
+    e.Create(fixture.host(), MakeRectF(0, 0, 20, 10), ELEM_BUTTON, 1);
     e.MaxAlpha(tc.maxAlpha);
     GpBitmap* snapshot = nullptr;
     GdipCloneBitmapAreaI(0, 0, 20, 10, kElementPixelFormat, e.bitmap.get(), &snapshot);
@@ -378,7 +378,7 @@ TEST(ElementAlpha, StaysWithinZeroAndTheCeiling) {
 TEST(ElementInvalidate, PostsTheRectangleAsItWasForTheHostToReadLater) {
   ElementTestHost fixture;
   RecordingElement e("E", nullptr);
-  e.Create(fixture.window(), MakeRectF(7, 8, 30, 20), ELEM_BUTTON, 1);
+  e.Create(fixture.host(), MakeRectF(7, 8, 30, 20), ELEM_BUTTON, 1);
   fixture.Pump();
   fixture.ClearMessages();
 
@@ -411,7 +411,7 @@ TEST(ElementInvalidate, PostsTheRectangleAsItWasForTheHostToReadLater) {
 TEST(ElementRepaint, PostsTheElementToItsWindow) {
   ElementTestHost fixture;
   RecordingElement e("E", nullptr);
-  e.Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
+  e.Create(fixture.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
   fixture.Pump();
   fixture.ClearMessages();
   e.Repaint();
@@ -427,7 +427,7 @@ TEST(ElementRepaint, PostsTheElementToItsWindow) {
 TEST(ElementAccessors, StoreAndAnswerTheirFields) {
   ElementTestHost fixture;
   RecordingElement e("E", nullptr);
-  e.Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
+  e.Create(fixture.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON);
   EXPECT_EQ(e.Focusable(0), 0);
   EXPECT_EQ(e.focusable, 0);
   EXPECT_EQ(e.FadeInterval(45), 45);
@@ -453,8 +453,8 @@ TEST(ElementTooltip, PutsTheHostsOneToolOnTheElement) {
   ASSERT_TRUE(fixture.host().tooltipWindow);
   HWND tooltip = fixture.host().tooltipWindow.get();
   RecordingElement a("A", nullptr), b("B", nullptr);
-  a.Create(fixture.window(), MakeRectF(10.7f, 20.2f, 30.6f, 15.5f), ELEM_BUTTON, 1);
-  b.Create(fixture.window(), MakeRectF(50, 5, 20, 10), ELEM_BUTTON, 1);
+  a.Create(fixture.host(), MakeRectF(10.7f, 20.2f, 30.6f, 15.5f), ELEM_BUTTON, 1);
+  b.Create(fixture.host(), MakeRectF(50, 5, 20, 10), ELEM_BUTTON, 1);
 
   EXPECT_EQ(a.TooltipText("确定"), "确定");
   EXPECT_EQ(ToolCount(tooltip), 0) << "storing the text alone puts no tool";

@@ -32,7 +32,7 @@ struct Tree {
   RecordingElement a{"A", &log}, b{"B", &log}, c{"C", &log}, d{"D", &log};
 
   Tree() {
-    for (RecordingElement* e : {&a, &b, &c}) e->Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON, 1);
+    for (RecordingElement* e : {&a, &b, &c}) e->Create(fixture.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON, 1);
     fixture.Pump();
     fixture.ClearMessages();
   }
@@ -125,12 +125,12 @@ TEST(ElementCreate, SetsTheRecordSurfacesAndNotifications) {
     ElementTestHost fixture;
     ElementLog log;
     RecordingElement e("E", &log);
-    ASSERT_EQ(e.Create(fixture.window(), tc.rect, ELEM_LABEL, tc.visible, 0, reinterpret_cast<LPCSTR>(IDC_HAND), 60),
+    ASSERT_EQ(e.Create(fixture.host(), tc.rect, ELEM_LABEL, tc.visible, 0, reinterpret_cast<LPCSTR>(IDC_HAND), 60),
               &e);
 
     EXPECT_EQ(e.cell, &e);
     EXPECT_EQ(e.window, fixture.window());
-    EXPECT_EQ(e.host, &fixture.host());
+    EXPECT_EQ(e.site, &fixture.host());
     EXPECT_EQ(e.rect, tc.rect);
     EXPECT_EQ(e.type, ELEM_LABEL);
     EXPECT_EQ(e.visible, tc.visible);
@@ -167,7 +167,7 @@ TEST(ElementCreate, SetsTheRecordSurfacesAndNotifications) {
 
     // Created once: a second Create answers the handle and does nothing.
     log.clear();
-    EXPECT_EQ(e.Create(fixture.window(), MakeRectF(0, 0, 99, 99), ELEM_BUTTON, 1), &e);
+    EXPECT_EQ(e.Create(fixture.host(), MakeRectF(0, 0, 99, 99), ELEM_BUTTON, 1), &e);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(e.rect, tc.rect);
     EXPECT_EQ(fixture.host().lastElement, &e);
@@ -182,7 +182,7 @@ TEST(ElementCreate, AChildJoinsItsParentsListAndHost) {
   ElementTestHost fixture;
   ElementLog log;
   RecordingElement parent("P", &log), first("F", &log), second("S", &log);
-  parent.Create(fixture.window(), MakeRectF(10, 10, 100, 50), ELEM_LABEL, 1);
+  parent.Create(fixture.host(), MakeRectF(10, 10, 100, 50), ELEM_LABEL, 1);
   fixture.Pump();
   fixture.ClearMessages();
   EXPECT_EQ(first.Create(&parent, MakeRectF(12, 12, 20, 10), ELEM_BUTTON), &first);
@@ -190,7 +190,7 @@ TEST(ElementCreate, AChildJoinsItsParentsListAndHost) {
 
   EXPECT_EQ(ListNames(parent.firstChild, parent.lastChild), (std::vector<std::string>{"F", "S"}));
   EXPECT_EQ(ListNames(fixture.host().firstElement, fixture.host().lastElement), (std::vector<std::string>{"P"}));
-  EXPECT_EQ(first.host, &fixture.host());
+  EXPECT_EQ(first.site, &fixture.host());
   EXPECT_EQ(first.window, fixture.window());
   EXPECT_EQ(first.Parent().element(), &parent);
   fixture.Pump();
@@ -203,21 +203,19 @@ TEST(ElementCreate, AChildJoinsItsParentsListAndHost) {
 TEST(ElementCreate, RefusedCasesLeaveTheElementAsMade) {
   ElementTestHost fixture;
   ElementLog log;
-  HWND plain = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(plain, nullptr);
 
   RecordingElement created("created", &log);
-  created.Create(fixture.window(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
+  created.Create(fixture.host(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
   RecordingElement made("made", &log);  // never created
   RecordingElement destroyed("destroyed", &log);
-  destroyed.Create(fixture.window(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
+  destroyed.Create(fixture.host(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
   destroyed.Unlink();
   DestroyElementList(&destroyed);
 
   // An element lent to another host: its window no longer names its host.
   ElementTestHost other;
   RecordingElement stale("stale", &log);
-  stale.Create(other.window(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
+  stale.Create(other.host(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
   UIHost impostor;
   SetPropA(other.window(), "Ex_Wnd_Control", &impostor);
 
@@ -226,8 +224,6 @@ TEST(ElementCreate, RefusedCasesLeaveTheElementAsMade) {
     std::function<UIElement*(RecordingElement&)> create;
   };
   const Case cases[] = {
-      {"a window without a host", [&](RecordingElement& e) { return e.Create(plain, MakeRectF(0, 0, 5, 5), 2); }},
-      {"a null window", [&](RecordingElement& e) { return e.Create(HWND{}, MakeRectF(0, 0, 5, 5), 2); }},
       {"a null parent", [&](RecordingElement& e) { return e.Create(static_cast<UIElement*>(nullptr), MakeRectF(0, 0, 5, 5), 2); }},
       {"a parent never created", [&](RecordingElement& e) { return e.Create(&made, MakeRectF(0, 0, 5, 5), 2); }},
       {"a destroyed parent", [&](RecordingElement& e) { return e.Create(&destroyed, MakeRectF(0, 0, 5, 5), 2); }},
@@ -240,7 +236,7 @@ TEST(ElementCreate, RefusedCasesLeaveTheElementAsMade) {
     EXPECT_EQ(tc.create(e), nullptr);
     EXPECT_EQ(e.cell, nullptr) << "a refused element can still be created later";
     EXPECT_EQ(e.bitmap, nullptr);
-    EXPECT_EQ(e.host, nullptr);
+    EXPECT_EQ(e.site, nullptr);
     EXPECT_TRUE(log.empty()) << "nothing is notified";
     EXPECT_EQ(created.nextSibling, nullptr);
     EXPECT_EQ(made.firstChild, nullptr);
@@ -251,7 +247,6 @@ TEST(ElementCreate, RefusedCasesLeaveTheElementAsMade) {
     e.Unlink();
   }
   SetPropA(other.window(), "Ex_Wnd_Control", &other.host());
-  DestroyWindow(plain);
 }
 
 // R (top) with children C1 {G1, G2} and C2; T a second top-level element.
@@ -259,12 +254,12 @@ TEST(ElementDestroy, ThreeLevelsDeepestFirstEachOnce) {
   ElementTestHost fixture;
   ElementLog log;
   RecordingElement r("R", &log), c1("C1", &log), c2("C2", &log), g1("G1", &log), g2("G2", &log), t("T", &log);
-  r.Create(fixture.window(), MakeRectF(0, 0, 100, 100), ELEM_LABEL, 1);
+  r.Create(fixture.host(), MakeRectF(0, 0, 100, 100), ELEM_LABEL, 1);
   c1.Create(&r, MakeRectF(0, 0, 50, 50), ELEM_LABEL, 1);
   c2.Create(&r, MakeRectF(50, 0, 50, 50), ELEM_LABEL, 1);
   g1.Create(&c1, MakeRectF(0, 0, 10, 10), ELEM_BUTTON, 1);
   g2.Create(&c1, MakeRectF(10, 0, 10, 10), ELEM_BUTTON, 1);
-  t.Create(fixture.window(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON, 1, 1, nullptr, 60);
+  t.Create(fixture.host(), MakeRectF(0, 0, 10, 10), ELEM_BUTTON, 1, 1, nullptr, 60);
   RecordingElement* all[] = {&r, &c1, &c2, &g1, &g2, &t};
   std::map<RecordingElement*, ElementId> ids;
   for (RecordingElement* e : all) {
@@ -290,7 +285,7 @@ TEST(ElementDestroy, ThreeLevelsDeepestFirstEachOnce) {
     SCOPED_TRACE(e->name());
     EXPECT_EQ(e->cell, nullptr);
     EXPECT_EQ(e->window, nullptr);
-    EXPECT_EQ(e->host, nullptr);
+    EXPECT_EQ(e->site, nullptr);
     EXPECT_FALSE(e->parent);
     EXPECT_EQ(e->bitmap, nullptr);
     EXPECT_EQ(e->graphics, nullptr);
@@ -316,9 +311,9 @@ TEST(ElementDestroy, DestroyAloneTakesTheElementOutOfTheTreeAndTheHost) {
   ElementTestHost fixture;
   ElementLog log;
   RecordingElement a("A", &log), child("K", &log), b("B", &log);
-  a.Create(fixture.window(), MakeRectF(0, 0, 30, 30), ELEM_LABEL, 1);
+  a.Create(fixture.host(), MakeRectF(0, 0, 30, 30), ELEM_LABEL, 1);
   child.Create(&a, MakeRectF(0, 0, 10, 10), ELEM_LABEL, 1);
-  b.Create(fixture.window(), MakeRectF(40, 0, 30, 30), ELEM_LABEL, 1);
+  b.Create(fixture.host(), MakeRectF(40, 0, 30, 30), ELEM_LABEL, 1);
   a.BindLogging(UIM_CLICK);
   UIHost& host = fixture.host();
   host.focus = host.hover = host.pressed = host.focusCue = &a;
@@ -346,7 +341,7 @@ TEST(ElementDestroy, DestroyAloneTakesTheElementOutOfTheTreeAndTheHost) {
   ASSERT_EQ(host.accessKeys.size(), 1u);
   EXPECT_EQ(host.accessKeys[0].element, &b);
   // Created again, it is an element of a new life with a new id.
-  ASSERT_EQ(a.Create(fixture.window(), MakeRectF(0, 0, 30, 30), ELEM_LABEL, 1), &a);
+  ASSERT_EQ(a.Create(fixture.host(), MakeRectF(0, 0, 30, 30), ELEM_LABEL, 1), &a);
   EXPECT_NE(a.Id(), id);
   EXPECT_EQ(host.lastElement, &a);
 }
@@ -354,10 +349,10 @@ TEST(ElementDestroy, DestroyAloneTakesTheElementOutOfTheTreeAndTheHost) {
 TEST(ElementTree, ShiftDescendantsMovesTheWholeSubtreeInPlace) {
   ElementTestHost fixture;
   RecordingElement p("P", nullptr), c("C", nullptr), g("G", nullptr), other("O", nullptr);
-  p.Create(fixture.window(), MakeRectF(10, 10, 100, 100), ELEM_LABEL);
+  p.Create(fixture.host(), MakeRectF(10, 10, 100, 100), ELEM_LABEL);
   c.Create(&p, MakeRectF(20.5f, 30, 10, 10), ELEM_LABEL);
   g.Create(&c, MakeRectF(21, 31.25f, 5, 5), ELEM_LABEL);
-  other.Create(fixture.window(), MakeRectF(1, 1, 5, 5), ELEM_LABEL);
+  other.Create(fixture.host(), MakeRectF(1, 1, 5, 5), ELEM_LABEL);
   ShiftDescendants(&p, -9, 4);
   EXPECT_EQ(c.rect, MakeRectF(29.5f, 26, 10, 10));
   EXPECT_EQ(g.rect, MakeRectF(30, 27.25f, 5, 5));

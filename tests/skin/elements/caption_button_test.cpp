@@ -38,7 +38,7 @@ bool Reddish(std::uint32_t argb) { return AlphaOf(argb) > 200 && RedOf(argb) > B
 TEST(CaptionButton, IsANonFocusableElementThatTakesTheLeftPress) {
   ElementTestHost fixture;
   CaptionButton button;
-  ASSERT_NE(button.Create(fixture.window(), 100, 7, 39, 19, FRAME_CLOSE), nullptr);
+  ASSERT_NE(button.Create(fixture.host(), 100, 7, 39, 19, FRAME_CLOSE), nullptr);
   EXPECT_EQ(button.type, ELEM_CAPTION_BUTTON);
   EXPECT_EQ(button.Kind(), FRAME_CLOSE);
   EXPECT_EQ(button.focusable, 0);
@@ -55,13 +55,8 @@ TEST(CaptionButton, IsANonFocusableElementThatTakesTheLeftPress) {
   fixture.Pump();
 
   CaptionButton hidden;
-  ASSERT_NE(hidden.Create(fixture.window(), 0, 7, 28, 19, FRAME_MINIMIZE, 0), nullptr);
+  ASSERT_NE(hidden.Create(fixture.host(), 0, 7, 28, 19, FRAME_MINIMIZE, 0), nullptr);
   EXPECT_EQ(hidden.visible, 0);
-
-  HWND plain = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  CaptionButton refused;
-  EXPECT_EQ(refused.Create(plain, 0, 7, 28, 19, FRAME_MINIMIZE), nullptr) << "a window without a host";
-  DestroyWindow(plain);
 
   button.Destroy();
   EXPECT_EQ(button.Kind(), 0u) << "destroyed: kind and state reset";
@@ -72,8 +67,8 @@ TEST(CaptionButton, EachStateDrawsItsSpriteCell) {
   ASSERT_TRUE(CaptionSprite()) << "the module's sprite";
   ElementTestHost fixture;
   CaptionButton close, minimise;
-  close.Create(fixture.window(), 100, 7, 39, 19, FRAME_CLOSE);
-  minimise.Create(fixture.window(), 60, 7, 28, 19, FRAME_MINIMIZE);
+  close.Create(fixture.host(), 100, 7, 39, 19, FRAME_CLOSE);
+  minimise.Create(fixture.host(), 60, 7, 28, 19, FRAME_MINIMIZE);
 
   for (CaptionButton* button : {&close, &minimise}) {
     const Look normal = LookOf(*button);
@@ -101,7 +96,7 @@ TEST(CaptionButton, EachStateDrawsItsSpriteCell) {
 
   // A kind without a cell leaves the button blank.
   CaptionButton odd;
-  odd.Create(fixture.window(), 10, 7, 28, 19, FRAME_TITLE);
+  odd.Create(fixture.host(), 10, 7, 28, 19, FRAME_TITLE);
   EXPECT_FALSE(FindPixels(odd.bitmap.get(), Drawn).found);
   fixture.Pump();
 }
@@ -111,7 +106,7 @@ TEST(CaptionButton, AMaximiseButtonShowsTheRestoreLookWhileTheWindowIsMaximised)
   options.show = true;
   ElementTestHost fixture(options);
   CaptionButton maximise;
-  maximise.Create(fixture.window(), 100, 7, 28, 19, FRAME_MAXIMIZE);
+  maximise.Create(fixture.host(), 100, 7, 28, 19, FRAME_MAXIMIZE);
   const auto glyphs = [&maximise] {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < 19; ++y)
@@ -175,7 +170,7 @@ struct FadingHost {
 TEST(CaptionButton, EachEventFadesItsLookInFromItsStartLevel) {
   FadingHost host;
   CaptionButton button;
-  ASSERT_NE(button.Create(host.fixture.window(), 100, 7, 28, 19, FRAME_MINIMIZE), nullptr);
+  ASSERT_NE(button.Create(host.fixture.host(), 100, 7, 28, 19, FRAME_MINIMIZE), nullptr);
   EXPECT_EQ(button.alpha, 0) << "the first paint fades in from 0";
   const auto tick = Exactly(WM_TIMER, button.Id(), 0);
   const ExpectedMessage repair{HostMessages().invalidate, REPAINT_QUEUED, 0, kCheckWParam};
@@ -230,7 +225,7 @@ TEST(CaptionButton, EachEventFadesItsLookInFromItsStartLevel) {
 TEST(CaptionButton, ANewLookBeforeTheFadeEndsStartsItsOwnFadeFromWhatTheBitmapShowed) {
   FadingHost host;
   CaptionButton button;
-  button.Create(host.fixture.window(), 100, 7, 28, 19, FRAME_MINIMIZE);
+  button.Create(host.fixture.host(), 100, 7, 28, 19, FRAME_MINIMIZE);
   host.RunFade(button);
   host.Take();
   ElementSend(&button, UIM_MOUSEENTER, 0, 0);
@@ -250,7 +245,7 @@ TEST(CaptionButton, WithoutFadeEffectsEveryLookIsFullAtOnce) {
   options.fadeEffects = false;
   ElementTestHost fixture(options);
   CaptionButton button;
-  button.Create(fixture.window(), 100, 7, 28, 19, FRAME_MINIMIZE);
+  button.Create(fixture.host(), 100, 7, 28, 19, FRAME_MINIMIZE);
   EXPECT_EQ(button.alpha, 255);
   ElementSend(&button, UIM_MOUSEENTER, 0, 0);
   EXPECT_EQ(button.alpha, 255);
@@ -309,7 +304,7 @@ TEST(CaptionButton, AClickPostsWhatTheSystemCaptionWould) {
   };
   for (const Case& c : cases) {
     CaptionButton button;
-    ASSERT_NE(button.Create(window, 100, 7, 28, 19, c.kind), nullptr) << c.name;
+    ASSERT_NE(button.Create(host.fixture->host(), 100, 7, 28, 19, c.kind), nullptr) << c.name;
     if (c.disabled) button.Disabled(1);
     ShowWindow(window, c.show);
     host.fixture->Pump();
@@ -323,7 +318,7 @@ TEST(CaptionButton, AClickPostsWhatTheSystemCaptionWould) {
 TEST(CaptionButton, ARoutineBoundToTheClickStillRuns) {
   ClickedHost host;
   CaptionButton button;
-  button.Create(host.fixture->window(), 100, 7, 39, 19, FRAME_CLOSE);
+  button.Create(host.fixture->host(), 100, 7, 39, 19, FRAME_CLOSE);
   int bound = 0;
   button.Bind(UIM_CLICK, [&bound](ElementParent, UIElement*, UINT, WPARAM, LPARAM) { ++bound; });
   EXPECT_TRUE(MatchesSequence(host.Click(button), {Exactly(WM_CLOSE, 0, 0)}));
@@ -338,10 +333,10 @@ struct CaptionHost {
     UIHost& host = fixture.host();
     host.frameFlags = flags;
     host.titleLabel = MakeOwned<UILabel>();
-    if (flags & FRAME_TITLE) host.titleLabel->Create(fixture.window(), 0, 11, 0, 18, "title");
+    if (flags & FRAME_TITLE) host.titleLabel->Create(fixture.host(), 0, 11, 0, 18, "title");
     for (std::uint32_t kind : CaptionKinds(flags)) {
       host.captionButtons.push_back(MakeOwned<CaptionButton>());
-      host.captionButtons.back()->Create(fixture.window(), 0, 0, CaptionButtonWidth(kind), 19, kind);
+      host.captionButtons.back()->Create(fixture.host(), 0, 0, CaptionButtonWidth(kind), 19, kind);
     }
     fixture.Pump();
     fixture.ClearMessages();

@@ -17,23 +17,22 @@
 namespace {
 
 // Creates element under parent with or without a font of its own.
-using Creator = std::function<UIElement*(TextElement& element, ElementParent parent, bool ownFont)>;
+using Creator = std::function<UIElement*(TextElement& element, ElementPlace place, bool ownFont)>;
 
-UIElement* CreateButton(TextElement& element, ElementParent parent, bool ownFont) {
+UIElement* CreateButton(TextElement& element, ElementPlace place, bool ownFont) {
   ButtonOptions options;
   if (ownFont) options.fontSize = 14;
-  return static_cast<UIButton&>(element).Create(parent, 0, 0, 70, 24, "确认", options);
+  return static_cast<UIButton&>(element).Create(place, 0, 0, 70, 24, "确认", options);
 }
 
-UIElement* CreateLabel(TextElement& element, ElementParent parent, bool ownFont) {
+UIElement* CreateLabel(TextElement& element, ElementPlace place, bool ownFont) {
   LabelOptions options;
   if (ownFont) options.fontSize = 14;
-  return static_cast<UILabel&>(element).Create(parent, 0, 0, 80, 30, "标签", options);
+  return static_cast<UILabel&>(element).Create(place, 0, 0, 80, 30, "标签", options);
 }
 
 TEST(TextElement, ARefusedCreateReleasesTheFontAndFormatMadeForIt) {
   ElementTestHost fixture;
-  HostTestWindow plain(WS_POPUP, 0, 0, 0, 100, 100);
   UILabel madeOnly;  // never created: no host to lend
 
   struct Kind {
@@ -47,10 +46,10 @@ TEST(TextElement, ARefusedCreateReleasesTheFontAndFormatMadeForIt) {
   };
   struct Refusal {
     const char* name;
-    ElementParent parent;
+    UIElement* parent;
   };
   const Refusal refusals[] = {
-      {"a window without a host", plain.get()},
+      {"no parent", nullptr},
       {"an element never created", &madeOnly},
   };
   for (const Kind& kind : kinds) {
@@ -62,8 +61,8 @@ TEST(TextElement, ARefusedCreateReleasesTheFontAndFormatMadeForIt) {
         EXPECT_EQ(element->Font(), nullptr);
         EXPECT_EQ(element->StringFormat(), nullptr);
         EXPECT_EQ(FontSizeOf(DefaultFont()), 12.0f) << "the shared font is never freed";
-        // Not final: the same object is created on a hosted window later.
-        EXPECT_NE(kind.create(*element, fixture.window(), ownFont), nullptr);
+        // Not final: the same object is created on a host later.
+        EXPECT_NE(kind.create(*element, fixture.host(), ownFont), nullptr);
         EXPECT_NE(element->StringFormat(), nullptr);
         EXPECT_EQ(element->Font() == DefaultFont(), !ownFont);
       }

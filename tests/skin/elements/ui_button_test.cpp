@@ -44,7 +44,7 @@ constexpr ARGB kOpaqueRed = 0xFFFF0000;
 TEST(UIButton, CaptionsRegisterTheirAccessKeysWithTheHost) {
   ElementTestHost fixture;
   UIButton button;
-  ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "是(&Y)"), nullptr);
+  ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "是(&Y)"), nullptr);
   auto keys = fixture.MessagesOf(HostMessages().accessKey);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].wParam, button.Id());
@@ -81,7 +81,7 @@ TEST(UIButton, CaptionsRegisterTheirAccessKeysWithTheHost) {
 TEST(UIButton, EachEventPaintsItsStateFromItsFadeLevel) {
   ElementTestHost fixture;
   UIButton button;
-  ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "确认"), nullptr);
+  ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "确认"), nullptr);
   EXPECT_EQ(button.state, STATE_NORMAL);
   EXPECT_EQ(button.alpha, 255) << "the first paint does not fade";
   EXPECT_EQ(button.fadeInterval, 60);
@@ -143,7 +143,7 @@ TEST(UIButton, CaptionSitsWhereItsMeasuredSizeCentresIt) {
   BareButton button;
   ButtonOptions options;
   options.textColour = kOpaqueRed;
-  ASSERT_NE(button.Create(fixture.window(), 20, 30, 90, 30, "确认", options), nullptr);
+  ASSERT_NE(button.Create(fixture.host(), 20, 30, 90, 30, "确认", options), nullptr);
 
   // The stored size is the caption measured on one line of the font's height.
   RectF line = button.rect;
@@ -202,7 +202,7 @@ TEST(UIButton, FaceIsSquareOrRoundedAfterTheHostBorderStyle) {
     ElementTestHost fixture;
     fixture.host().borderStyle = c.borderStyle;
     UIButton button;
-    ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "确认"), nullptr);
+    ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "确认"), nullptr);
     EXPECT_EQ(button.rounded, c.rounded) << c.borderStyle;
     // The square face's outer border reaches the corner pixel; the rounded
     // one leaves it clear.
@@ -228,9 +228,9 @@ TEST(UIButton, FocusFrameShowsForTheFocusCueUnlessTheContentHookSaysNo) {
   for (const Case& c : cases) {
     ElementTestHost fixture;
     BareButton button;
-    ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "确认"), nullptr);
+    ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "确认"), nullptr);
     UIButton other;
-    ASSERT_NE(other.Create(fixture.window(), 100, 10, 70, 24, "x"), nullptr);
+    ASSERT_NE(other.Create(fixture.host(), 100, 10, 70, 24, "x"), nullptr);
     fixture.host().focusCue = c.cueOnButton ? static_cast<UIElement*>(&button) : &other;
     button.contentAnswer = c.contentAnswer;
     ElementSend(&button, UIN_PAINT, 0, 0);
@@ -258,7 +258,7 @@ TEST(UIButton, AutomaticTextColourFollowsTheBackgroundUnderTheButton) {
     BareButton button;
     ButtonOptions options;
     options.textColour = c.textColour;
-    ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "确认", options), nullptr);
+    ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "确认", options), nullptr);
     EXPECT_EQ(button.AutoTextColour(1), 1);
     ElementSend(&button, UIN_PAINT, 0, 0);
     const std::uint32_t strongest = MostOpaquePixel(button.bitmap.get());
@@ -276,7 +276,7 @@ TEST(UIButton, FontAccessorsRemakeTheFontAndKeepWhatTheyAreNotAsked) {
   UIButton button;
   ButtonOptions options;
   options.fontStyle = 1;  // bold
-  ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "确认", options), nullptr);
+  ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "确认", options), nullptr);
   ASSERT_NE(button.Font(), DefaultFont()) << "a style given makes the button's own font";
   const std::string family = button.FontName();
   EXPECT_EQ(family, FontFamilyName(DefaultFont()));
@@ -332,7 +332,7 @@ TEST(UIButton, DestroyedOrRefusedButtonsReleaseTheirFontAndFormat) {
   UIButton button;
   ButtonOptions options;
   options.fontSize = 14;
-  ASSERT_NE(button.Create(fixture.window(), 10, 10, 70, 24, "是(&Y)", options), nullptr);
+  ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "是(&Y)", options), nullptr);
   ASSERT_NE(button.Font(), nullptr);
   ASSERT_NE(button.StringFormat(), nullptr);
   button.Destroy();
@@ -344,9 +344,9 @@ TEST(UIButton, DestroyedOrRefusedButtonsReleaseTheirFontAndFormat) {
 
   // Creating a live button again changes nothing.
   UIButton live;
-  ASSERT_NE(live.Create(fixture.window(), 10, 10, 70, 24, "确认"), nullptr);
+  ASSERT_NE(live.Create(fixture.host(), 10, 10, 70, 24, "确认"), nullptr);
   GpStringFormat* format = live.StringFormat();
-  EXPECT_EQ(live.Create(fixture.window(), 0, 0, 10, 10, "other", options), &live);
+  EXPECT_EQ(live.Create(fixture.host(), 0, 0, 10, 10, "other", options), &live);
   EXPECT_EQ(live.StringFormat(), format);
   EXPECT_EQ(live.Font(), DefaultFont());
   EXPECT_EQ(live.Caption(), "确认");

@@ -51,7 +51,7 @@ int BlueDominant(std::uint32_t argb) { return (argb & 0xFF) > ((argb >> 16) & 0x
 TEST(UILabel, SingleLineTextIsPlacedByTheVerticalAlignment) {
   ElementTestHost fixture;
   WatchedLabel label;
-  ASSERT_NE(label.Create(fixture.window(), 10, 10, 120, 44, "标签", TextOnly()), nullptr);
+  ASSERT_NE(label.Create(fixture.host(), 10, 10, 120, 44, "标签", TextOnly()), nullptr);
   EXPECT_EQ(label.verticalAlign, LABEL_ALIGN_CENTRE) << "Create centres";
 
   // The stored height is the text measured on one line of the font's height.
@@ -102,7 +102,7 @@ TEST(UILabel, WrappedTextTakesAllItsLinesAndTheWrapSetterKeepsTheMeasure) {
   WatchedLabel label;
   LabelOptions options = TextOnly();
   const std::string twoLines = "第一行\r\n第二行";
-  ASSERT_NE(label.Create(fixture.window(), 10, 10, 120, 70, twoLines, options), nullptr);
+  ASSERT_NE(label.Create(fixture.host(), 10, 10, 120, 70, twoLines, options), nullptr);
   label.VerticalAlign(LABEL_ALIGN_TOP);
 
   const RectF line = LabelMeasureLayout(label.rect, false, FontHeightOf(label.graphics.get(), label.font.get()));
@@ -157,7 +157,7 @@ TEST(UILabel, GradientIsPaintedOverTheBorder) {
     options.gradientColour1 = kOpaqueBlue;
     options.gradientColour2 = kOpaqueBlue;
     options.borderColour = c.border;
-    ASSERT_NE(label.Create(fixture.window(), 10, 10, 60, 30, "", options), nullptr);
+    ASSERT_NE(label.Create(fixture.host(), 10, 10, 60, 30, "", options), nullptr);
     fixture.host().focusCue = &label;  // an empty label shows no focus frame
     ElementSend(&label, UIN_PAINT, 0, 0);
     const std::uint32_t top = BitmapPixel(label.bitmap.get(), 30, 0);
@@ -172,7 +172,7 @@ TEST(UILabel, GradientIsPaintedOverTheBorder) {
   // Gradient colours of 0 (every host title's) paint nothing visible.
   ElementTestHost fixture;
   UILabel title;
-  ASSERT_NE(title.Create(fixture.window(), 10, 10, 60, 30, "", LabelOptions{}), nullptr);
+  ASSERT_NE(title.Create(fixture.host(), 10, 10, 60, 30, "", LabelOptions{}), nullptr);
   EXPECT_EQ(title.gradientMode, GRADIENT_HORIZONTAL);
   EXPECT_FALSE(FindPixels(title.bitmap.get(), Drawn).found);
 }
@@ -187,7 +187,7 @@ TEST(UILabel, FocusFrameSurroundsALabelWithTextWhileItIsTheFocusCue) {
   for (const Case& c : cases) {
     ElementTestHost fixture;
     UILabel label;
-    ASSERT_NE(label.Create(fixture.window(), 10, 10, 80, 30, c.text, TextOnly()), nullptr);
+    ASSERT_NE(label.Create(fixture.host(), 10, 10, 80, 30, c.text, TextOnly()), nullptr);
     fixture.host().focusCue = c.cue ? &label : nullptr;
     ElementSend(&label, UIN_PAINT, 0, 0);
     // The frame's left column lies outside the text's clip (from column 2).
@@ -210,7 +210,7 @@ TEST(UILabel, AutomaticTextColourIsWhiteOverDarkAndBlackOverLightWithTheTextAlph
     UILabel label;
     LabelOptions options = TextOnly(halfRed);
     options.autoTextColour = 1;
-    ASSERT_NE(label.Create(fixture.window(), 10, 10, 80, 30, "标签", options), nullptr);
+    ASSERT_NE(label.Create(fixture.host(), 10, 10, 80, 30, "标签", options), nullptr);
     const std::uint32_t strongest = MostOpaquePixel(label.bitmap.get());
     EXPECT_TRUE(RgbNear(strongest, c.expectedRgb)) << std::hex << strongest << " over " << c.background;
     const int alpha = static_cast<int>(strongest >> 24);
@@ -222,7 +222,7 @@ TEST(UILabel, AutomaticTextColourIsWhiteOverDarkAndBlackOverLightWithTheTextAlph
 TEST(UILabel, RepaintsOnlyForTheMessagesItActsOn) {
   ElementTestHost fixture;
   UILabel label;
-  ASSERT_NE(label.Create(fixture.window(), 10, 10, 80, 30, "标签", TextOnly()), nullptr);
+  ASSERT_NE(label.Create(fixture.host(), 10, 10, 80, 30, "标签", TextOnly()), nullptr);
   EXPECT_EQ(label.focusable, 0);
   EXPECT_EQ(label.fadeInterval, 0);
   EXPECT_EQ(label.type, ELEM_LABEL);
@@ -263,7 +263,7 @@ TEST(UILabel, RepaintsOnlyForTheMessagesItActsOn) {
 TEST(UILabel, PropertySettersStoreAnswerAndPostOneRepaint) {
   ElementTestHost fixture;
   UILabel label;
-  ASSERT_NE(label.Create(fixture.window(), 10, 10, 80, 30, "标签", TextOnly()), nullptr);
+  ASSERT_NE(label.Create(fixture.host(), 10, 10, 80, 30, "标签", TextOnly()), nullptr);
   struct Case {
     const char* name;
     std::function<long long(UILabel&)> set;   // answers what the setter answered
@@ -309,7 +309,7 @@ TEST(UILabel, AccessorsKeepTheHandlesTheyAlreadyHoldAndReleaseOnDestroy) {
   options.align = 1;
   options.trimming = 3;
   options.fontSize = 16;
-  ASSERT_NE(label.Create(fixture.window(), 10, 10, 80, 30, "标签", options), nullptr);
+  ASSERT_NE(label.Create(fixture.host(), 10, 10, 80, 30, "标签", options), nullptr);
   EXPECT_EQ(label.Alignment(), 1);
   EXPECT_EQ(label.Trimming(), 3);
   EXPECT_EQ(label.Alignment(2), 2);

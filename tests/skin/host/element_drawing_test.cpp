@@ -57,7 +57,7 @@ class TreeFixture {
     if (parent) {
       e.Create(parent, rect, ELEM_LABEL, 1);
     } else {
-      e.Create(host.window(), rect, ELEM_LABEL, 1);
+      e.Create(host.host(), rect, ELEM_LABEL, 1);
     }
     GdipGraphicsClear(e.graphics.get(), colour);
     return e;
@@ -65,7 +65,7 @@ class TreeFixture {
 
   void Draw(const RectF& dirty) {
     log.clear();
-    DrawElementTree(host.host().firstElement, dirty, canvas.graphics.get());
+    DrawElementTree(host.host(), host.host().firstElement, dirty, canvas.graphics.get());
   }
 
   std::vector<std::string> CustomDrawn() const {

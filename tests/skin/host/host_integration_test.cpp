@@ -116,7 +116,7 @@ class AttachedHost : public InputTrail {
   }
 
   RecordingElement& Add(const std::string& name, RectF rect, int focusable = 1) {
-    return InputTrail::Add(window(), name, rect, nullptr, ELEM_BUTTON, focusable);
+    return InputTrail::Add(host(), name, rect, nullptr, ELEM_BUTTON, focusable);
   }
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageA(window(), message, wParam, lParam);
@@ -339,7 +339,7 @@ TEST(HostIntegrationKeyboard, TabCyclesTheFocusableElementsPastTheCaptionAndWrap
   ASSERT_NE(f.host().titleLabel, nullptr);
   ASSERT_EQ(f.host().captionButtons.size(), 1u);
   RecordingElement& a = f.Add("a", {20, 40, 60, 30});
-  f.AddPassive(f.window(), "label", {20, 80, 60, 20});
+  f.AddPassive(f.host(), "label", {20, 80, 60, 20});
   RecordingElement& b = f.Add("b", {120, 40, 60, 30});
   f.Add("hidden", {20, 110, 60, 30}).visible = 0;
   f.Add("disabled", {120, 110, 60, 30}).disabled = 1;
@@ -386,7 +386,7 @@ TEST(HostIntegrationKeyboard, EnterAndSpaceClickTheFocusedElementOtherKeysOnlyRe
 TEST(HostIntegrationKeyboard, AnAccessKeyThatAButtonRegisteredClicksItThroughSysKeyDown) {
   AttachedHost f(kKeys);
   UIButton next;
-  ASSERT_NE(next.Create(f.window(), 20, 40, 80, 26, "&Next"), nullptr);
+  ASSERT_NE(next.Create(f.host(), 20, 40, 80, 26, "&Next"), nullptr);
   f.Name(&next, "next");
   RecordingElement& other = f.Add("other", {120, 40, 60, 30});
   EXPECT_EQ(f.Send(HostMessages().accessKey, other.Id(), 'N'), 1) << "as a button registers its key";
@@ -710,7 +710,7 @@ TEST(HostIntegrationCaption, DragAndResizeStartTheSystemLoopsWhichTheHookSwallow
   options.resizable = true;
   AttachedHost f(Only({}), options, kBoxes, kCaptionedWidth, kCaptionedHeight);
   ASSERT_TRUE(f.host().dragMove);
-  f.AddPassive(f.window(), "label", {100, 100, 80, 20});
+  f.AddPassive(f.host(), "label", {100, 100, 80, 20});
   const struct {
     const char* name;
     POINT at;

@@ -255,7 +255,7 @@ TEST(HostMouse, ADoubleClickOnTheTitleLabelMaximisesWithATitleAndAMaximiseBox) {
   for (const auto& c : cases) {
     InputTestHost f;
     f.host().titleLabel = MakeOwned<UILabel>();
-    ASSERT_NE(f.host().titleLabel->Create(f.window(), 10, 5, 150, 20, "title"), nullptr);
+    ASSERT_NE(f.host().titleLabel->Create(f.host(), 10, 5, 150, 20, "title"), nullptr);
     f.Name(f.host().titleLabel.get(), "title");
     f.host().frameFlags = c.frameFlags;
     f.host().dragMove = false;

@@ -48,7 +48,7 @@ class RepaintFixture {
     const std::uint32_t colours[] = {0xFFFF0000, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
     for (int i = 0; i < 4; ++i) {
       elements.push_back(std::make_unique<RecordingElement>(names[i], &log));
-      elements[i]->Create(host.window(), Rect(i), ELEM_LABEL, 1);
+      elements[i]->Create(host.host(), Rect(i), ELEM_LABEL, 1);
       GdipGraphicsClear(elements[i]->graphics.get(), colours[i]);
     }
     host.Pump();
@@ -188,7 +188,7 @@ TEST(RepaintQueue, ARepaintAskedAtOnceFromInsideARepaintLeavesTheOuterOneClipped
   // A wide element over everything, composed after a.
   f.elements.push_back(std::make_unique<RecordingElement>("w", &f.log));
   RecordingElement& wide = *f.elements.back();
-  wide.Create(f.host.window(), RectF{0, 0, kWidth, kHeight}, ELEM_LABEL, 1);
+  wide.Create(f.host.host(), RectF{0, 0, kWidth, kHeight}, ELEM_LABEL, 1);
   GdipGraphicsClear(wide.graphics.get(), 0xFFFFFFFF);
   f.host.Pump();
   f.OnFirstDrawOfA([&] { f.queue().Add(RepaintFixture::Rect(3), REPAINT_NOW); });

@@ -313,9 +313,9 @@ TEST(PaintSkin, ElementsAreDrawnAtTheirTargetAlphaOverTheCacheWhichHoldsTheSkinA
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
   ElementLog log;
   RecordingElement fading("fading", &log), edge("edge", &log), hidden("hidden", &log), child("child", &log);
-  ASSERT_NE(fading.Create(painted.window(), RectF{50, 40, 20, 20}, ELEM_LABEL, 1), nullptr);
-  ASSERT_NE(edge.Create(painted.window(), RectF{0, 70, 20, 20}, ELEM_LABEL, 1), nullptr);
-  ASSERT_NE(hidden.Create(painted.window(), RectF{100, 40, 40, 40}, ELEM_LABEL, 0), nullptr);
+  ASSERT_NE(fading.Create(painted.host(), RectF{50, 40, 20, 20}, ELEM_LABEL, 1), nullptr);
+  ASSERT_NE(edge.Create(painted.host(), RectF{0, 70, 20, 20}, ELEM_LABEL, 1), nullptr);
+  ASSERT_NE(hidden.Create(painted.host(), RectF{100, 40, 40, 40}, ELEM_LABEL, 0), nullptr);
   ASSERT_NE(child.Create(&hidden, RectF{110, 50, 10, 10}, ELEM_LABEL, 1), nullptr);
   for (RecordingElement* e : {&fading, &edge, &hidden, &child}) GdipGraphicsClear(e->graphics.get(), 0xFFFF0000);
   fading.alpha = 0;  // in the middle of a fade: drawn at its maxAlpha all the same

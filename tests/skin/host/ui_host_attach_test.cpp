@@ -277,7 +277,7 @@ TEST(UIHostAttach, DestroyingTheWindowDetachesAlsoWithATooltipToolAboveTheThunk)
     ASSERT_TRUE(hosted.attached);
     UIHost& host = *hosted.host;
     RecordingElement element("tipped", nullptr);
-    ASSERT_NE(element.Create(hosted.window(), RectF{20, 40, 60, 30}, ELEM_BUTTON, 1), nullptr);
+    ASSERT_NE(element.Create(*hosted.host, RectF{20, 40, 60, 30}, ELEM_BUTTON, 1), nullptr);
     if (withTool) {
       host.Tooltip(&element, "first");
       host.Tooltip(&element, "second");

@@ -98,7 +98,7 @@ TEST(UIHostDetach, GivesBackTheWindowAndClearsEveryFieldNamingWhatItReleased) {
   const WNDPROC own = host.oldWndProc;
   ElementLog log;
   RecordingElement element("e", &log);
-  ASSERT_NE(element.Create(window.get(), RectF{10, 10, 20, 20}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(element.Create(host, RectF{10, 10, 20, 20}, ELEM_BUTTON, 1), nullptr);
   host.focus = host.hover = host.pressed = host.focusCue = &element;
   host.accessKeys.push_back(AccessKeyEntry{&element, 'n'});
   routedToThunk = 0;
@@ -176,7 +176,7 @@ TEST(UIHostDetach, WithATooltipToolAboveTheThunkTheWindowOutlivesItsHostSafely) 
   auto host = std::make_unique<UIHost>();
   AttachByHand(*host, window->get(), 80, 60);
   RecordingElement element("tipped", nullptr);
-  ASSERT_NE(element.Create(window->get(), RectF{0, 0, 30, 20}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(element.Create(*host, RectF{0, 0, 30, 20}, ELEM_BUTTON, 1), nullptr);
   host->Tooltip(&element, "a tip");
   host->Tooltip(&element, "moved again");  // the tool is deleted and added again
   ASSERT_EQ(SendMessageA(host->tooltipWindow.get(), TTM_GETTOOLCOUNT, 0, 0), 1);

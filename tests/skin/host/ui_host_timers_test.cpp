@@ -47,8 +47,8 @@ TEST(UIHostTimers, AnElementTimerReachesItsLiveElementAndNothingElse) {
   ElementLog log;
   RecordingElement mine("mine", &log);
   RecordingElement foreign("foreign", &log);
-  ASSERT_NE(mine.Create(fixture.window(), RectF{0, 0, 10, 10}, ELEM_LABEL, 1), nullptr);
-  ASSERT_NE(foreign.Create(other.window(), RectF{0, 0, 10, 10}, ELEM_LABEL, 1), nullptr);
+  ASSERT_NE(mine.Create(fixture.host(), RectF{0, 0, 10, 10}, ELEM_LABEL, 1), nullptr);
+  ASSERT_NE(foreign.Create(other.host(), RectF{0, 0, 10, 10}, ELEM_LABEL, 1), nullptr);
   log.clear();
   UIHost& host = fixture.host();
 
@@ -63,7 +63,7 @@ TEST(UIHostTimers, AnElementTimerReachesItsLiveElementAndNothingElse) {
   // element that has gone: nothing is delivered and the fade-in is untouched.
   const ElementId gone = [&fixture] {
     RecordingElement brief("brief", nullptr);
-    brief.Create(fixture.window(), RectF{0, 0, 5, 5}, ELEM_LABEL, 1);
+    brief.Create(fixture.host(), RectF{0, 0, 5, 5}, ELEM_LABEL, 1);
     return brief.Id();
   }();
   log.clear();

@@ -42,7 +42,7 @@ TEST(HostTitle, IsAGlowingWhiteLabelWithTheWindowsTextThatFollowsSetText) {
   ASSERT_NE(host.titleLabel, nullptr);
   UILabel& title = *host.titleLabel;
   EXPECT_NE(title.Cell(), nullptr);
-  EXPECT_EQ(title.host, &host);
+  EXPECT_EQ(title.site, &host);
   EXPECT_EQ(title.type, ELEM_LABEL);
   EXPECT_EQ(title.Text(), "element test host");
   EXPECT_EQ(title.rect, MakeRectF(0, 11, 0, 18)) << "placed by the caption layout later";

@@ -207,10 +207,10 @@ TEST(UIHostWindowProcedure, PrivateMessagesReachOnlyLiveElementsOfThisHost) {
   UIHost& host = hosted.host();
   ElementLog log;
   RecordingElement element("e", &log);
-  ASSERT_NE(element.Create(hosted.window(), RectF{10, 40, 50, 20}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(element.Create(hosted.host(), RectF{10, 40, 50, 20}, ELEM_BUTTON, 1), nullptr);
   const ElementId gone = [&hosted] {
     RecordingElement brief("brief", nullptr);
-    brief.Create(hosted.window(), RectF{0, 0, 5, 5}, ELEM_BUTTON, 1);
+    brief.Create(hosted.host(), RectF{0, 0, 5, 5}, ELEM_BUTTON, 1);
     return brief.Id();
   }();
   PumpMessages();
@@ -276,7 +276,7 @@ TEST(UIHostWindowProcedure, MouseLeaveOrDeactivationDuringAPressEndsItConsistent
     UIHost& host = hosted.host();
     ElementLog log;
     RecordingElement element("pressed", &log);
-    ASSERT_NE(element.Create(hosted.window(), RectF{50, 50, 60, 30}, ELEM_BUTTON, 1), nullptr);
+    ASSERT_NE(element.Create(hosted.host(), RectF{50, 50, 60, 30}, ELEM_BUTTON, 1), nullptr);
     struct Leave {
       UIElement* element;
       WPARAM wParam;
@@ -322,7 +322,7 @@ namespace {
 TEST(UIHostWindowProcedure, ARoutineThatDestroysTheHostLeavesTheMessageToTheOldProcedure) {
   HostedWindow hosted(Only({WM_MOUSELEAVE, WM_MOUSEMOVE}), NoCaption());
   RecordingElement element("hovered", nullptr);
-  ASSERT_NE(element.Create(hosted.window(), RectF{20, 40, 60, 30}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(element.Create(hosted.host(), RectF{20, 40, 60, 30}, ELEM_BUTTON, 1), nullptr);
   hosted.Send(WM_MOUSEMOVE, 0, MAKELPARAM(30, 50));
   ASSERT_EQ(hosted.host().hover, &element);
   hosted.Take();

@@ -51,7 +51,7 @@ TEST(MenuItemElement, CreatedWithACopyOfItsRecordAndItsAccessKey) {
   record.textEffect = 3;
   record.effectColour = 0x11223344;
   MenuItemElement item;
-  ASSERT_NE(item.Create(fixture.window(), 8, 30, 134, 22, record), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 30, 134, 22, record), nullptr);
   record.text = "changed";
 
   EXPECT_EQ(item.type, ELEM_MENU_ITEM);
@@ -76,7 +76,7 @@ TEST(MenuItemElement, CreatedWithACopyOfItsRecordAndItsAccessKey) {
   EXPECT_EQ(keys[0].lParam, 'T');
 
   MenuItemElement hidden;
-  ASSERT_NE(hidden.Create(fixture.window(), 8, 52, 134, 22, Record("x"), 0), nullptr);
+  ASSERT_NE(hidden.Create(fixture.host(), 8, 52, 134, 22, Record("x"), 0), nullptr);
   EXPECT_EQ(hidden.visible, 0);
 
   // Item replaces the record (and its colours) without repainting.
@@ -94,7 +94,7 @@ TEST(MenuItemElement, CreatedWithACopyOfItsRecordAndItsAccessKey) {
 TEST(MenuItemElement, HighlightFillsTheItemAndTheTextStartsAtThirty) {
   ElementTestHost fixture;
   MenuItemElement item;
-  ASSERT_NE(item.Create(fixture.window(), 8, 8, 200, 22, Record("剪切(&T)")), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 8, 200, 22, Record("剪切(&T)")), nullptr);
 
   // Plain: nothing but the text, which starts at x 30.
   const PixelBox plain = FindPixels(item.bitmap.get(), Drawn);
@@ -122,7 +122,7 @@ TEST(MenuItemElement, HighlightFillsTheItemAndTheTextStartsAtThirty) {
   EXPECT_EQ(AlphaOf(Pixel(item, 5, 11)), 0);
   // The text never wraps: one line, cut with an ellipsis within the item.
   MenuItemElement narrow;
-  ASSERT_NE(narrow.Create(fixture.window(), 8, 30, 60, 22, Record("一段很长很长很长很长的菜单文字")), nullptr);
+  ASSERT_NE(narrow.Create(fixture.host(), 8, 30, 60, 22, Record("一段很长很长很长很长的菜单文字")), nullptr);
   const PixelBox cut = FindPixels(narrow.bitmap.get(), Drawn);
   ASSERT_TRUE(cut.found);
   EXPECT_LT(cut.right, 60);
@@ -133,13 +133,13 @@ TEST(MenuItemElement, HighlightFillsTheItemAndTheTextStartsAtThirty) {
 TEST(MenuItemElement, ASubmenuItemHasItsArrowAndKeepsItsHighlightWhileItHoldsTheFocus) {
   ElementTestHost fixture;
   MenuItemElement item;
-  ASSERT_NE(item.Create(fixture.window(), 8, 8, 200, 22, Record("子菜单", ITEM_SUBMENU)), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 8, 200, 22, Record("子菜单", ITEM_SUBMENU)), nullptr);
   // The arrow's tip at (195, 10), faint black while plain.
   const std::uint32_t arrow = Pixel(item, 193, 10);
   EXPECT_TRUE(Drawn(arrow));
   EXPECT_LT(RedOf(arrow), 60);
   MenuItemElement plainItem;
-  ASSERT_NE(plainItem.Create(fixture.window(), 8, 30, 200, 22, Record("子菜单")), nullptr);
+  ASSERT_NE(plainItem.Create(fixture.host(), 8, 30, 200, 22, Record("子菜单")), nullptr);
   EXPECT_FALSE(Drawn(Pixel(plainItem, 193, 10))) << "no arrow on a plain item";
 
   fixture.host().focus = &item;
@@ -158,13 +158,13 @@ TEST(MenuItemElement, TheCheckMarkReplacesTheIcon) {
   MenuItemRecord withIcon = Record("图标");
   withIcon.icon = MsgBoxIconStrip();
   MenuItemElement iconItem;
-  ASSERT_NE(iconItem.Create(fixture.window(), 8, 8, 200, 22, withIcon), nullptr);
+  ASSERT_NE(iconItem.Create(fixture.host(), 8, 8, 200, 22, withIcon), nullptr);
   MenuItemRecord checked = withIcon;
   checked.itemState = ITEM_CHECKED;
   MenuItemElement checkedItem;
-  ASSERT_NE(checkedItem.Create(fixture.window(), 8, 30, 200, 22, checked), nullptr);
+  ASSERT_NE(checkedItem.Create(fixture.host(), 8, 30, 200, 22, checked), nullptr);
   MenuItemElement noIcon;
-  ASSERT_NE(noIcon.Create(fixture.window(), 8, 52, 200, 22, Record("无")), nullptr);
+  ASSERT_NE(noIcon.Create(fixture.host(), 8, 52, 200, 22, Record("无")), nullptr);
 
   // Everything drawn left of the text lies in the 20 x 20 box at (2, 1).
   auto iconPixels = [](const MenuItemElement& item) {
@@ -209,14 +209,14 @@ TEST(MenuItemElement, TheCheckMarkReplacesTheIcon) {
   MenuItemRecord broken = Record("坏");
   broken.icon = Bytes{1, 2, 3, 4};
   MenuItemElement brokenItem;
-  ASSERT_NE(brokenItem.Create(fixture.window(), 8, 74, 200, 22, broken), nullptr);
+  ASSERT_NE(brokenItem.Create(fixture.host(), 8, 74, 200, 22, broken), nullptr);
   EXPECT_FALSE(iconPixels(brokenItem).found);
 }
 
 TEST(MenuItemElement, ASeparatorIsOneGreyLine) {
   ElementTestHost fixture;
   MenuItemElement separator;
-  ASSERT_NE(separator.Create(fixture.window(), 33, 74, 110, 3, Record("", ITEM_SEPARATOR)), nullptr);
+  ASSERT_NE(separator.Create(fixture.host(), 33, 74, 110, 3, Record("", ITEM_SEPARATOR)), nullptr);
   const PixelBox line = FindPixels(separator.bitmap.get(), Drawn);
   ASSERT_TRUE(line.found);
   EXPECT_EQ(line.top, 1);
@@ -234,9 +234,9 @@ TEST(MenuItemElement, EnteringTakesTheHighlightFromTheOpenSubmenusItemAndArmsThe
   ElementTestHost fixture;
   ElementLog log;
   RecordingElement opener("opener", &log);
-  ASSERT_NE(opener.Create(fixture.window(), RectF{8, 8, 134, 22}, ELEM_MENU_ITEM, 1), nullptr);
+  ASSERT_NE(opener.Create(fixture.host(), RectF{8, 8, 134, 22}, ELEM_MENU_ITEM, 1), nullptr);
   MenuItemElement item;
-  ASSERT_NE(item.Create(fixture.window(), 8, 30, 134, 22, Record("二")), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 30, 134, 22, Record("二")), nullptr);
   log.clear();
 
   fixture.host().focus = &opener;
@@ -265,7 +265,7 @@ TEST(MenuItemElement, EnteringTakesTheHighlightFromTheOpenSubmenusItemAndArmsThe
 TEST(MenuItemElement, ClickingASubmenuItemMakesItTheHoverAndArmsItsTimer) {
   ElementTestHost fixture;
   MenuItemElement item;
-  ASSERT_NE(item.Create(fixture.window(), 8, 8, 134, 22, Record("子菜单", ITEM_SUBMENU)), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 8, 134, 22, Record("子菜单", ITEM_SUBMENU)), nullptr);
   fixture.host().hover = nullptr;
   EXPECT_EQ(ElementSend(&item, UIM_CLICK, 0, 0), -1);
   EXPECT_EQ(fixture.host().hover, &item);
@@ -317,7 +317,7 @@ class MenuClick : public ::testing::Test {
 
 TEST_F(MenuClick, ACommandGoesToTheOwnerWhileTheChainStillExists) {
   MenuItemElement item;
-  ASSERT_NE(item.Create(fixture.window(), 8, 8, 134, 22, CommandRecord("剪切(&T)", 88)), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 8, 134, 22, CommandRecord("剪切(&T)", 88)), nullptr);
   ElementSend(&item, UIM_CLICK, 0, 0);
 
   EXPECT_FALSE(IsWindowVisible(fixture.window())) << "the item's menu is hidden at once";
@@ -339,7 +339,7 @@ TEST_F(MenuClick, ARoutineIsCalledAndNoCommandIsSent) {
     rootCloseWaiting = PeekMessageA(&waiting, root.Handle(), WM_CLOSE, WM_CLOSE, PM_NOREMOVE) != FALSE;
   });
   MenuItemElement item;
-  ASSERT_NE(item.Create(fixture.window(), 8, 8, 134, 22, record), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 8, 134, 22, record), nullptr);
   ElementSend(&item, UIM_CLICK, 0, 0);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(rootCloseWaiting);
@@ -348,7 +348,7 @@ TEST_F(MenuClick, ARoutineIsCalledAndNoCommandIsSent) {
 
   // No routine at all: the chain still closes.
   MenuItemElement nothing;
-  ASSERT_NE(nothing.Create(fixture.window(), 8, 30, 134, 22, Record("空")), nullptr);
+  ASSERT_NE(nothing.Create(fixture.host(), 8, 30, 134, 22, Record("空")), nullptr);
   ShowWindow(fixture.window(), SW_SHOWNOACTIVATE);
   ElementSend(&nothing, UIM_CLICK, 0, 0);
   EXPECT_FALSE(IsWindowVisible(fixture.window()));
@@ -362,7 +362,7 @@ TEST_F(MenuClick, SeparatorsAndUnknownKindsDoNothing) {
     MenuItemRecord record = CommandRecord("x", 5);
     record.itemKind = kind;
     MenuItemElement item;
-    ASSERT_NE(item.Create(fixture.window(), 8, 8, 134, 22, record), nullptr);
+    ASSERT_NE(item.Create(fixture.host(), 8, 8, 134, 22, record), nullptr);
     ElementSend(&item, UIM_CLICK, 0, 0);
     EXPECT_TRUE(IsWindowVisible(fixture.window()));
     EXPECT_TRUE(commands.empty());
@@ -376,7 +376,7 @@ TEST(MenuItemElement, DestroyedItEmptiesItsRecordAndLetsGoOfItsFormat) {
   MenuItemElement item;
   MenuItemRecord record = CommandRecord("剪切(&T)", 88);
   record.icon = Bytes{1, 2};
-  ASSERT_NE(item.Create(fixture.window(), 8, 8, 134, 22, record), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 8, 134, 22, record), nullptr);
   ASSERT_NE(item.StringFormat(), nullptr);
   item.Destroy();
   EXPECT_EQ(item.cell, nullptr);
@@ -390,11 +390,11 @@ TEST(MenuItemElement, SiblingNoticesGoToTheOtherMenuItemsOfItsList) {
   ElementTestHost fixture;
   ElementLog log;
   MenuItemElement item;
-  ASSERT_NE(item.Create(fixture.window(), 8, 8, 134, 22, Record("一")), nullptr);
+  ASSERT_NE(item.Create(fixture.host(), 8, 8, 134, 22, Record("一")), nullptr);
   RecordingElement menuItem("menu item", &log);
-  ASSERT_NE(menuItem.Create(fixture.window(), RectF{8, 30, 134, 22}, ELEM_MENU_ITEM, 1), nullptr);
+  ASSERT_NE(menuItem.Create(fixture.host(), RectF{8, 30, 134, 22}, ELEM_MENU_ITEM, 1), nullptr);
   RecordingElement label("label", &log);
-  ASSERT_NE(label.Create(fixture.window(), RectF{8, 52, 134, 22}, ELEM_LABEL, 1), nullptr);
+  ASSERT_NE(label.Create(fixture.host(), RectF{8, 52, 134, 22}, ELEM_LABEL, 1), nullptr);
   RecordingElement child("child menu item", &log);
   ASSERT_NE(child.Create(&menuItem, RectF{8, 30, 10, 10}, ELEM_MENU_ITEM, 1), nullptr);
   log.clear();

@@ -2,7 +2,7 @@
 // a rectangle, read from a host's background cache.
 #include <gtest/gtest.h>
 
-#include "skin/host/ui_host.h"
+#include "runtime/dib_surface.h"
 #include "skin/paint/paint_colour.h"
 #include "tests/skin/support/host_test_window.h"
 
@@ -37,7 +37,8 @@ TEST(PaintColour, IsDarkColourComparesLumaWith192IgnoringAlpha) {
   for (const auto& c : cases) EXPECT_EQ(IsDarkColour(c.colour), c.dark) << std::hex << c.colour;
 }
 
-// A window carrying a host whose background cache a test paints.
+// A background cache, as a host keeps its skin without elements, that a
+// test paints.
 class BackgroundFixture : public ::testing::Test {
  protected:
   static constexpr int kWidth = 100;
@@ -45,22 +46,17 @@ class BackgroundFixture : public ::testing::Test {
 
   void SetUp() override {
     StartGdiplus();
-    ASSERT_NE(window_.get(), nullptr);
-    host_.window = window_.get();
-    host_.cache.Create(nullptr, kWidth, kHeight);
-    ASSERT_NE(host_.cacheDib(), nullptr);
-    SetPropA(window_.get(), "Ex_Wnd_Control", &host_);
+    cache_.Create(nullptr, kWidth, kHeight);
+    ASSERT_NE(cache_.dib(), nullptr);
     Fill(RGB(255, 255, 255));
   }
-  void TearDown() override { RemovePropA(window_.get(), "Ex_Wnd_Control"); }
 
   void Fill(COLORREF colour) {
     for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) SetPixel(host_.cacheDC(), x, y, colour);
+      for (int x = 0; x < kWidth; ++x) SetPixel(cache_.dc(), x, y, colour);
   }
 
-  HostTestWindow window_{WS_POPUP, 0, 0, 0, kWidth, kHeight};
-  UIHost host_;
+  DibSurface cache_;
 };
 
 TEST_F(BackgroundFixture, MoreThanFourDarkSamplePointsMakeTheBackgroundDark) {
@@ -71,8 +67,8 @@ TEST_F(BackgroundFixture, MoreThanFourDarkSamplePointsMakeTheBackgroundDark) {
   for (int darkCount = 0; darkCount <= 9; ++darkCount) {
     SCOPED_TRACE(darkCount);
     Fill(RGB(255, 255, 255));
-    for (int i = 0; i < darkCount; ++i) SetPixel(host_.cacheDC(), samples[i].x, samples[i].y, RGB(40, 40, 40));
-    EXPECT_EQ(IsBackgroundDark(window_.get(), rect), darkCount > 4);
+    for (int i = 0; i < darkCount; ++i) SetPixel(cache_.dc(), samples[i].x, samples[i].y, RGB(40, 40, 40));
+    EXPECT_EQ(IsBackgroundDark(cache_.dc(), rect), darkCount > 4);
   }
 }
 
@@ -81,8 +77,8 @@ TEST_F(BackgroundFixture, OnlyTheSamplePointsCount) {
   const RectF rect{10, 20, 50, 40};
   Fill(RGB(0, 0, 0));
   for (int x : {20, 35, 50})
-    for (int y : {28, 40, 52}) SetPixel(host_.cacheDC(), x, y, RGB(255, 255, 255));
-  EXPECT_FALSE(IsBackgroundDark(window_.get(), rect));
+    for (int y : {28, 40, 52}) SetPixel(cache_.dc(), x, y, RGB(255, 255, 255));
+  EXPECT_FALSE(IsBackgroundDark(cache_.dc(), rect));
 }
 
 TEST_F(BackgroundFixture, PointsOutsideTheCacheCountAsLight) {
@@ -98,16 +94,14 @@ TEST_F(BackgroundFixture, PointsOutsideTheCacheCountAsLight) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rect.x);
-    EXPECT_EQ(IsBackgroundDark(window_.get(), c.rect), c.dark);
+    EXPECT_EQ(IsBackgroundDark(cache_.dc(), c.rect), c.dark);
   }
 }
 
-TEST_F(BackgroundFixture, AWindowWithoutAHostIsNeverDark) {
+TEST_F(BackgroundFixture, WithoutACacheNothingIsDark) {
   Fill(RGB(0, 0, 0));
-  HostTestWindow bare(WS_POPUP, 0, 0, 0, 50, 50);
-  EXPECT_FALSE(IsBackgroundDark(bare.get(), RectF{0, 0, 50, 50}));
   EXPECT_FALSE(IsBackgroundDark(nullptr, RectF{0, 0, 50, 50}));
-  EXPECT_TRUE(IsBackgroundDark(window_.get(), RectF{0, 0, 50, 50}));
+  EXPECT_TRUE(IsBackgroundDark(cache_.dc(), RectF{0, 0, 50, 50}));
 }
 
 }  // namespace

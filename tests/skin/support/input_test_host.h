@@ -36,10 +36,10 @@ class InputTestHost : public InputTrail {
   // Elements on this host's window (InputTrail::Add).
   RecordingElement& Add(const std::string& name, RectF rect, UIElement* parent = nullptr, int type = ELEM_BUTTON,
                         int focusable = 1) {
-    return InputTrail::Add(window(), name, rect, parent, type, focusable);
+    return InputTrail::Add(host(), name, rect, parent, type, focusable);
   }
   RecordingElement& AddPassive(const std::string& name, RectF rect) {
-    return InputTrail::AddPassive(window(), name, rect);
+    return InputTrail::AddPassive(host(), name, rect);
   }
 
   // The mouse message at (x, y) through the host's dispatch.

@@ -66,10 +66,10 @@ class InputTrail {
     return true;
   }
 
-  // A visible element of window's host at the top level (parent null) or
-  // under parent. It takes a left press (answers 0 to UIM_QUERYPRESS) and
+  // A visible element of site at the top level (parent null) or under
+  // parent. It takes a left press (answers 0 to UIM_QUERYPRESS) and
   // leaves every key to the host (answers -1 to WM_KEYDOWN).
-  RecordingElement& Add(HWND window, const std::string& name, RectF rect, UIElement* parent = nullptr,
+  RecordingElement& Add(ElementSite& site, const std::string& name, RectF rect, UIElement* parent = nullptr,
                         int type = ELEM_BUTTON, int focusable = 1) {
     auto element = std::make_unique<RecordingElement>(name, &log);
     element->answers[WM_KEYDOWN] = -1;
@@ -79,7 +79,7 @@ class InputTrail {
     if (parent) {
       element->Create(parent, rect, type, 1, focusable);
     } else {
-      element->Create(window, rect, type, 1, focusable);
+      element->Create(site, rect, type, 1, focusable);
     }
     names_[element.get()] = name;
     elements_.push_back(std::move(element));
@@ -87,8 +87,8 @@ class InputTrail {
   }
 
   // A label-like element: not focusable, answers -1 to UIM_QUERYPRESS.
-  RecordingElement& AddPassive(HWND window, const std::string& name, RectF rect) {
-    RecordingElement& element = Add(window, name, rect, nullptr, ELEM_LABEL, 0);
+  RecordingElement& AddPassive(ElementSite& site, const std::string& name, RectF rect) {
+    RecordingElement& element = Add(site, name, rect, nullptr, ELEM_LABEL, 0);
     element.answers[UIM_QUERYPRESS] = -1;
     return element;
   }
