@@ -7,11 +7,9 @@ own headers and those of every folder below it (what it stands on, and what
 those stand on, all the way down); nothing else. This script fails when
 
 - a file includes a header of a folder that is not below its own (a
-  back-up include), unless the pair is listed in tools/layer-exceptions.txt;
-- an entry of that list no longer names such an include (so the list can
-  only shrink, and never goes stale);
+  back-up include);
 - two folders include each other, or more go round in a circle, through
-  the includes that remain once the listed ones are left out;
+  their includes;
 - the order itself goes round in a circle, names a folder it does not list,
   or a folder holding sources is missing from it;
 - a folder's main header does not say, in its "May include:" line, exactly
@@ -73,19 +71,6 @@ def read_layers(path):
     for part in cycles({f: set(l) for f, l in layers.stands_on.items()}):
         layers.faults.append(f"{path}: the order goes round a circle through {', '.join(m + '/' for m in part)}")
     return layers
-
-
-def read_exceptions(path):
-    """(file, header) pairs, each with the line it was given on."""
-    entries = {}
-    if not os.path.exists(path):
-        return entries
-    with open(path, encoding="utf-8") as text:
-        for number, line in enumerate(text, 1):
-            words = line.split("#", 1)[0].split()
-            if words:
-                entries[(words[0], words[1] if len(words) > 1 else "")] = number
-    return entries
 
 
 def cycles(graph):
@@ -172,12 +157,9 @@ def may_include_line(path):
 def check(root):
     tools = os.path.join(root, "tools")
     layers_path = os.path.join(tools, "layers.txt")
-    exceptions_path = os.path.join(tools, "layer-exceptions.txt")
     layers = read_layers(layers_path)
     faults = list(layers.faults)
-    exceptions = read_exceptions(exceptions_path)
-    used = set()
-    graph = {}  # folder -> folders it includes, listed exceptions left out
+    graph = {}  # folder -> folders it includes
 
     for folder, name in source_files(root, layers):
         path = f"{folder}/{name}" if folder else name
@@ -191,19 +173,11 @@ def check(root):
                 if target != folder:
                     graph.setdefault(folder, set()).add(target)
                 continue
-            if (path, header) in exceptions:
-                used.add((path, header))
-                continue
             if target in layers.stands_on:
                 faults.append(f"{path}: includes {header}, but {target}/ is not below {folder}/")
             else:
                 faults.append(f"{path}: includes {header}, from {target or '.'}/, which is in no layer")
             graph.setdefault(folder, set()).add(target)
-
-    for (path, header), number in sorted(exceptions.items(), key=lambda e: e[1]):
-        if (path, header) not in used:
-            faults.append(f"{os.path.relpath(exceptions_path, root)}:{number}: {path} no longer includes "
-                          f"{header} from above; take the line out")
 
     for part in cycles(graph):
         pairs = [(a, b) for a in part for b in part if a < b and b in graph.get(a, ()) and a in graph.get(b, ())]

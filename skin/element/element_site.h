@@ -75,7 +75,7 @@ class ElementSite {
   virtual bool Busy() const = 0;
   // Element fades are animated; without, an element's look changes at once.
   virtual bool FadeEffects() const = 0;
-  // The skin's colour (COLORREF), its border style (host/frame_flags.h's
+  // The skin's colour (COLORREF), its border style (paint/skin_styles.h's
   // BORDER_*), and the device context of the skin without elements (its
   // background cache), which the light/dark test samples; null without one.
   virtual COLORREF SkinColour() const = 0;

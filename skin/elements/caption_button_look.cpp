@@ -1,7 +1,7 @@
 #include "skin/elements/caption_button_look.h"
 
 #include "skin/elements/element_states.h"
-#include "skin/host/frame_flags.h"
+#include "skin/elements/frame_flags.h"
 
 namespace {
 

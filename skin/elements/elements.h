@@ -17,7 +17,8 @@
 // - caption_button.h: CaptionButton, the close, maximise, minimise and
 //   custom buttons of a host's caption; caption_button_look.h: their sprite
 //   cells, layout and click actions as pure tables; element_states.h: the
-//   visual states the buttons share.
+//   visual states the buttons share; frame_flags.h: the caption parts a
+//   host has, which are the caption buttons' kinds.
 //
 // The menu item element lives with the popup menus it serves (menu/).
 //

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "skin/elements/caption_button_look.h"
-#include "skin/host/frame_flags.h"
+#include "skin/elements/frame_flags.h"
 
 // The frame flags the host keeps. Omitted, or with FRAME_FROM_STYLES (which
 // stays in the value): icon, title and close, and maximise and minimise

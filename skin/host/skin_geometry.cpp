@@ -1,6 +1,6 @@
 #include "skin/host/skin_geometry.h"
 
-#include "skin/host/frame_flags.h"
+#include "skin/paint/skin_styles.h"
 #include "skin/paint/colour.h"
 
 namespace {

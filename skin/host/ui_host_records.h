@@ -1,6 +1,7 @@
 #pragma once
-// The small records a UIHost keeps; its frame flags and border styles
-// are in frame_flags.h.
+// The small records a UIHost keeps; its frame flags are elements/'s
+// frame_flags.h, its border styles and background modes paint/'s
+// skin_styles.h, its size (HostSize) paint/'s surface_present.h.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,18 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "skin/host/frame_flags.h"
+#include "skin/elements/frame_flags.h"
+#include "skin/paint/skin_styles.h"
+#include "skin/paint/surface_present.h"
 
 class UIElement;
-
-// The window's width and height in pixels (GetWindowRect right - left,
-// bottom - top).
-struct HostSize {
-  int width = 0;
-  int height = 0;
-};
-inline bool operator==(const HostSize& a, const HostSize& b) { return a.width == b.width && a.height == b.height; }
-inline bool operator!=(const HostSize& a, const HostSize& b) { return !(a == b); }
 
 // An element's access key; only the low byte of key is compared. At most
 // one entry per element.

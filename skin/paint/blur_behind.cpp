@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "runtime/gdi_owners.h"
-#include "skin/host/ui_host_records.h"
+#include "skin/paint/skin_styles.h"
 #include "skin/platform/module_values.h"
 
 namespace {

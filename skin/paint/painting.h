@@ -16,7 +16,8 @@
 //   in, and the host's names for its other surfaces (runtime/dib_surface.h
 //   and the window DC of runtime/gdi_owners.h); surface_present.h: pushing
 //   a surface to an ordinary or a layered window; blur_behind.h: the
-//   desktop window manager's blur.
+//   desktop window manager's blur; skin_styles.h: the border styles and
+//   background modes a host's skin is drawn in.
 //
 // The routines keep no state: each makes the pens, brushes, paths and
 // bitmaps it needs and deletes them before it returns. Surfaces and loaded
@@ -28,4 +29,5 @@
 #include "skin/paint/paint_colour.h"
 #include "skin/paint/paint_shapes.h"
 #include "skin/paint/paint_text.h"
+#include "skin/paint/skin_styles.h"
 #include "skin/paint/surface_present.h"

@@ -3,7 +3,14 @@
 // window, a copy of the dirty rectangle for an ordinary one.
 #include <windows.h>
 
-#include "skin/host/ui_host_records.h"
+// A window's width and height in pixels (GetWindowRect right - left,
+// bottom - top): the size of the surfaces a host keeps for it.
+struct HostSize {
+  int width = 0;
+  int height = 0;
+};
+inline bool operator==(const HostSize& a, const HostSize& b) { return a.width == b.width && a.height == b.height; }
+inline bool operator!=(const HostSize& a, const HostSize& b) { return !(a == b); }
 
 // UpdateLayeredWindow of the whole surface in dc (size given, source at
 // (0, 0), position unchanged, no colour key) with the surface's own

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """tools/check-layers.py on small trees of its own: a clean tree passes, a
-back-up include fails unless it is listed, a listed include that no longer
-runs back up fails, and so do folders that include each other, an order
+back-up include fails, and so do folders that include each other, an order
 that goes round, a folder missing from the order and a main header whose
 "May include:" line says something else. Last, the project's own tree
 passes."""
@@ -67,15 +66,6 @@ class CheckLayersTest(unittest.TestCase):
              changed({"low/a.cpp": BACK_UP}), 1,
              ["low/a.cpp: includes high/b.h, but high/ is not below low/",
               "high/ and low/ include each other"]),
-            ("the same include, listed",
-             changed({"low/a.cpp": BACK_UP, "tools/layer-exceptions.txt": "# waiting\nlow/a.cpp  high/b.h\n"}), 0,
-             ["every include goes down"]),
-            ("a listed include that is gone",
-             changed({"tools/layer-exceptions.txt": "low/a.cpp  high/b.h\n"}), 1,
-             ["layer-exceptions.txt:1: low/a.cpp no longer includes high/b.h from above"]),
-            ("a listed include that goes down",
-             changed({"tools/layer-exceptions.txt": "high/b.cpp  low/a.h\n"}), 1,
-             ["high/b.cpp no longer includes low/a.h from above"]),
             ("an include of a folder in no layer",
              changed({"low/a.cpp": "#include \"other/c.h\"\n"}), 1,
              ["low/a.cpp: includes other/c.h, from other/, which is in no layer"]),

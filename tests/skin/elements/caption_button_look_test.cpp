@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "skin/elements/element_states.h"
-#include "skin/host/frame_flags.h"
+#include "skin/elements/frame_flags.h"
 #include "tests/skin/support/rect_f_printing.h"
 
 namespace {

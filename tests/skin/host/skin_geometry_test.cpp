@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-#include "skin/host/frame_flags.h"
+#include "skin/paint/skin_styles.h"
 #include "skin/paint/colour.h"
 #include "tests/skin/support/rect_f_printing.h"
 

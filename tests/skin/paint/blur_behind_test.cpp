@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "skin/host/ui_host_records.h"
+#include "skin/paint/skin_styles.h"
 #include "skin/paint/blur_behind.h"
 #include "tests/skin/support/host_test_window.h"
 
