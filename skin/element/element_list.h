@@ -1,8 +1,8 @@
 #pragma once
-// ElementList: one list of sibling elements, named by its two ends: the
-// host's top level (`firstElement` .. `lastElement`) or an element's
-// children (`firstChild` .. `lastChild`). The list only links elements
-// through their `prevSibling` and `nextSibling`; it owns none of them.
+// ElementList: one list of sibling elements, named by its two ends: a
+// host's top level or an element's children (`firstChild` .. `lastChild`).
+// The list only links elements through their `prevSibling` and
+// `nextSibling`; it owns none of them.
 // Invariants: the first has no previous sibling, the last no next one, and
 // the list is empty exactly when both ends are null.
 class UIElement;

@@ -7,11 +7,8 @@
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host.h"
 #include "skin/paint/paint_shapes.h"
-#include "skin/paint/surface_present.h"
 
 namespace {
-
-LayeredPresenter layeredPresenter = &PresentLayered;
 
 int Trunc(float value) { return static_cast<int>(value); }
 
@@ -115,44 +112,20 @@ bool DrawElementTree(UIHost& host, UIElement* first, const RectF& dirty, GpGraph
   return true;
 }
 
-bool RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graphics, bool present) {
-  if (host == nullptr || host->busy) return true;
+bool RepaintRect(UIHost& host, const RectF& rect, bool present) {
+  if (host.Busy()) return true;
+  const HostSurfaces& surfaces = host.surfaces();
+  GpGraphics* graphics = surfaces.bufferGraphics();
   // A repaint asked for at once from inside another one (a custom-draw
   // handler) must not leave the outer repaint unclipped.
   const RegionPtr saved = SaveClip(graphics);
   GdipResetClip(graphics);
-  if (host->clientRegion) SetClipRegion(graphics, host->clientRegion.get(), Gdiplus::CombineModeReplace);
+  if (GpRegion* client = surfaces.clientRegion()) SetClipRegion(graphics, client, Gdiplus::CombineModeReplace);
   SetClipRect(graphics, rect, Gdiplus::CombineModeIntersect);
-  BitBlt(host->bufferDC(), Trunc(rect.x), Trunc(rect.y), Trunc(rect.width), Trunc(rect.height), host->cacheDC(),
-         Trunc(rect.x), Trunc(rect.y), SRCCOPY);
-  if (!DrawElementTree(*host, host->firstElement, rect, graphics)) return false;
+  BitBlt(surfaces.bufferDC(), Trunc(rect.x), Trunc(rect.y), Trunc(rect.width), Trunc(rect.height),
+         surfaces.cacheDC(), Trunc(rect.x), Trunc(rect.y), SRCCOPY);
+  if (!DrawElementTree(host, host.FirstTopLevel(), rect, graphics)) return false;
   RestoreClip(graphics, saved);
-  if (present) PresentRect(window, host, rect);
+  if (present) host.Present(rect);
   return true;
-}
-
-void PresentRect(HWND window, UIHost* host, const RectF& rect) {
-  if (host == nullptr || host->busy) return;
-  if (host->alpha == -1) {
-    BitBlt(host->windowDC.get(), Trunc(rect.x), Trunc(rect.y), Trunc(rect.width), Trunc(rect.height),
-           host->bufferDC(), Trunc(rect.x), Trunc(rect.y), SRCCOPY);
-  } else {
-    PresentWholeLayered(window, *host);
-  }
-}
-
-void PresentWholeLayered(HWND window, const UIHost& host) { PresentLayeredSurface(window, host.bufferDC(), host.size); }
-
-BOOL PresentLayeredSurface(HWND window, HDC dc, HostSize size) { return layeredPresenter(window, dc, size); }
-
-LayeredPresenter SetLayeredPresenter(LayeredPresenter presenter) {
-  return std::exchange(layeredPresenter, presenter ? presenter : &PresentLayered);
-}
-
-RECT RectFToRect(const RectF& rectF, RECT& out) {
-  out.left = Trunc(rectF.x);
-  out.top = Trunc(rectF.y);
-  out.right = Trunc(rectF.x + rectF.width);
-  out.bottom = Trunc(rectF.y + rectF.height);
-  return out;
 }

@@ -7,11 +7,11 @@
 // it and composing every visible element that overlaps it, bottom to top,
 // from the element's own bitmap at its current fade level (the previous look
 // of a cross-fade underneath). An opaque window then gets the rectangle
-// copied onto it; a layered window gets the whole back buffer at once.
+// copied onto it; a layered window gets the whole back buffer at once
+// (UIHost::Present; the surfaces and presenting are host_surfaces.h's).
 #include <windows.h>
 
 #include "runtime/gdiplus_owners.h"
-#include "skin/host/ui_host_records.h"
 #include "skin/platform/rect_f.h"
 
 class UIElement;
@@ -30,11 +30,12 @@ struct CustomDrawRecord {
 
 // Repairs rect of the host's back buffer (nothing while the host is busy):
 // the background cache is copied over it and the elements are composed
-// within the host's client region and rect; then, with present, it is
-// pushed to the screen. The graphics' clip is left as it was found. False
-// when an element's custom-draw handler let the host go: the caller then
-// touches nothing of the host (its queue included).
-[[nodiscard]] bool RepaintRect(HWND window, const RectF& rect, UIHost* host, GpGraphics* graphics, bool present);
+// through the back buffer's graphics within the host's client region and
+// rect; then, with present, it is pushed to the screen. The graphics' clip
+// is left as it was found. False when an element's custom-draw handler let
+// the host go: the caller then touches nothing of the host (its queue
+// included).
+[[nodiscard]] bool RepaintRect(UIHost& host, const RectF& rect, bool present);
 
 // Composes the sibling list from first with all its subtrees, those that
 // overlap dirty. Hidden elements hide their subtree; disabled ones are drawn
@@ -55,21 +56,3 @@ void DrawImageRect(GpGraphics* graphics, GpImage* image, const RectF& rect);
 
 void SetClipRegion(GpGraphics* graphics, GpRegion* region, Gdiplus::CombineMode mode);
 RectF VisibleClipBounds(GpGraphics* graphics);
-
-// Pushes rect of the back buffer to the screen (nothing while busy): copied
-// onto an opaque window, the whole buffer onto a layered one.
-void PresentRect(HWND window, UIHost* host, const RectF& rect);
-
-// left = trunc(x), top = trunc(y), right = trunc(x + width),
-// bottom = trunc(y + height), into out and as the answer.
-RECT RectFToRect(const RectF& rectF, RECT& out);
-
-// How a layered window is pushed; PresentLayered unless a test watches the
-// pushes. Answers the presenter it replaces.
-using LayeredPresenter = BOOL (*)(HWND window, HDC dc, HostSize size);
-LayeredPresenter SetLayeredPresenter(LayeredPresenter presenter);
-// Pushes the whole back buffer of a layered host through the presenter.
-void PresentWholeLayered(HWND window, const UIHost& host);
-// Pushes any surface of the window's size through the presenter (the
-// frames of the show and close animations).
-BOOL PresentLayeredSurface(HWND window, HDC dc, HostSize size);

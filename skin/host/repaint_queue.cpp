@@ -8,51 +8,51 @@
 #include "skin/host/ui_host.h"
 
 void RepaintQueue::Init(HWND hostWindow, UIHost* owner) {
-  window = hostWindow;
-  host = owner;
+  window_ = hostWindow;
+  host_ = owner;
 }
 
-GpGraphics* RepaintQueue::BufferGraphics() const { return host ? host->bufferGraphics() : nullptr; }
-
 void RepaintQueue::Clear() {
-  entries.clear();
-  flushing = false;
+  entries_.clear();
+  flushing_ = false;
 }
 
 void RepaintQueue::Add(const RectF& rect, int mode) {
+  if (host_ == nullptr) return;  // not the queue of an attached host yet
   const RepaintEntry entry{rect, mode};
   if (mode == REPAINT_NOW) {
-    (void)RepaintRect(window, entry.rect, host, BufferGraphics(), true);  // nothing follows
+    (void)RepaintRect(*host_, entry.rect, true);  // nothing follows
     return;
   }
   if (mode == REPAINT_QUEUED) {
-    entries.push_back(entry);
+    entries_.push_back(entry);
   } else if (mode == REPAINT_FIRST) {
-    entries.push_front(entry);
+    entries_.push_front(entry);
   }
   // A running flush (further down this call stack) takes the entry up.
-  if (!flushing) Flush();
+  if (!flushing_) Flush();
 }
 
 void RepaintQueue::Flush() {
-  flushing = true;
-  const bool opaque = host == nullptr || host->alpha == -1;
-  while (!entries.empty()) {
+  if (host_ == nullptr) return;
+  flushing_ = true;
+  const bool opaque = !host_->skin().layered();
+  while (!entries_.empty()) {
     // Taken off before it is drawn: an entry put in front while it is drawn
     // is the next one, and this one is not drawn twice.
-    const RectF rect = entries.front().rect;
-    entries.pop_front();
+    const RectF rect = entries_.front().rect;
+    entries_.pop_front();
     // A custom-draw handler let the host go, and this queue with it.
-    if (!RepaintRect(window, rect, host, BufferGraphics(), opaque)) return;
+    if (!RepaintRect(*host_, rect, opaque)) return;
   }
-  if (!opaque && !host->busy) PresentWholeLayered(window, *host);
-  flushing = false;
+  if (!opaque && !host_->Busy()) host_->surfaces().PushLayered(window_);
+  flushing_ = false;
 }
 
 void RepaintQueue::WaitUntilIdle() const {
   // Not initialised, or the window is gone: no flush can run for it.
-  if (window == nullptr || !IsWindow(window)) return;
-  if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) {
+  if (window_ == nullptr || !IsWindow(window_)) return;
+  if (GetWindowThreadProcessId(window_, nullptr) != GetCurrentThreadId()) {
     std::fputs("RepaintQueue::WaitUntilIdle called from a thread that does not own the window\n", stderr);
     std::abort();
   }

@@ -16,7 +16,6 @@
 
 #include <deque>
 
-#include "runtime/gdiplus_flat.h"
 #include "skin/platform/rect_f.h"
 
 class UIHost;
@@ -28,7 +27,8 @@ struct RepaintEntry {
 
 class RepaintQueue {
  public:
-  // Names the host window and its host (whose back buffer is drawn into).
+  // Names the host window and its host (whose back buffer is drawn into);
+  // until then the queue takes nothing.
   void Init(HWND window, UIHost* host);
   // Drops every entry and ends the flushing state.
   void Clear();
@@ -37,7 +37,9 @@ class RepaintQueue {
   // queues nothing. Then a flush runs unless one is running.
   void Add(const RectF& rect, int mode);
   // 1 while no flush runs.
-  bool IsIdle() const { return !flushing; }
+  bool IsIdle() const { return !flushing_; }
+  // Nothing waits (true between calls).
+  bool empty() const { return entries_.empty(); }
   // Draws and removes every entry, those added meanwhile included; then a
   // layered, not busy host is pushed once.
   void Flush();
@@ -50,12 +52,9 @@ class RepaintQueue {
   // process.
   void WaitUntilIdle() const;
 
-  HWND window = nullptr;
-  UIHost* host = nullptr;
-  std::deque<RepaintEntry> entries;
-  bool flushing = false;
-
  private:
-  // The back buffer's graphics now; null without a host.
-  GpGraphics* BufferGraphics() const;
+  HWND window_ = nullptr;
+  UIHost* host_ = nullptr;
+  std::deque<RepaintEntry> entries_;
+  bool flushing_ = false;
 };

@@ -3,7 +3,7 @@
 // windows.h, no GDI+): what a border style, window alpha, background mode
 // and image make the painter draw, and every fixed rectangle, region box,
 // frame line and shadow ring it draws them in. UIHost::PaintSkin
-// (ui_host_paint.cpp) follows the plan; skin_painter.h makes the calls.
+// (skin_painter.cpp) follows the plan; skin_painter.h makes the calls.
 //
 // w and h are the window's width and height; rectangles are (x, y, width,
 // height); region boxes are CreateRoundRectRgn's corners, right and bottom

@@ -1,7 +1,7 @@
 #pragma once
 // The skin painter's helpers: regions, the window's shape, the shadow rings,
 // the frame lines, the skin image in its background mode, the alpha pass
-// and the element images. UIHost::PaintSkin (ui_host_paint.cpp) calls them
+// and the element images. UIHost::PaintSkin (skin_painter.cpp) calls them
 // in its order; their geometry comes from skin_geometry.h. Each makes the
 // GDI and GDI+ objects it needs and releases them before it returns, except
 // where it hands one to the caller (the regions) or to the system (the

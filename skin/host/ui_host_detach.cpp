@@ -13,60 +13,34 @@
 // whoever called into the host learns that it let the window go.
 #include <windows.h>
 
-#include <commctrl.h>
-
-#include "skin/element/ui_element.h"
-#include "skin/host/host_thunk.h"
-#include "skin/host/repaint_queue.h"
 #include "skin/host/ui_host.h"
+#include "skin/platform/window_helpers.h"
 
 void UIHost::Detach() {
-  if (!attached) return;
-  attached = false;
+  if (!subclass_.EndAttachment()) return;
   // Whoever called into the host (an element's handler, the owner's
   // routine) sees it has let the window go.
   lifetime_ = std::make_shared<char>();
-  busy = true;
+  busy_ = true;
+  const HWND window = Window();
 
-  if (tooltipWindow) {
-    TTTOOLINFOA info = toolInfo.Layout();
-    SendMessageA(tooltipWindow.get(), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
-    toolInfo.CopyBack(info);
-  }
-  tooltipWindow.reset();
+  tooltip_.Destroy();
+  subclass_.ReleaseThunk();
 
-  LetThunkGo(std::move(thunk));
-
-  if (repaintQueue) repaintQueue->Clear();
-  DestroyElementChain(firstElement);
-  DeleteRegion(clientRegion);
-  if (skinSource == nullptr) DisposeImage(skinImage);
-
-  if (capturing || trackingMouse) {
-    capturing = false;
-    trackingMouse = false;
-    ReleaseCapture();
-  }
-  pressed = nullptr;
-  focus = nullptr;
-  hover = nullptr;
-  focusCue = nullptr;
-  lastElement = nullptr;
-  firstElement = nullptr;
-  frameFlags = 0;
+  repaintQueue_.Clear();
+  elements_.DestroyAll();
+  surfaces_.ReleaseClientRegion();
+  skin_.Release();
+  input_.Reset();
 
   // A fade-in cut short leaves its timer and its surface too: the window
   // may outlive its host, and its ticks would name a host that has gone.
-  if (cell != nullptr) KillTimer(window, reinterpret_cast<UINT_PTR>(cell));
-  FreeBackBuffer(buffer);
-  ReleaseDibSurface(cache);
-  ReleaseDibSurface(anim);
-  windowDC.Release();
+  KillTimer(window, FadeInTimerId());
+  surfaces_.Release();
 
-  accessKeys.clear();
-  captionButtons.clear();
+  caption_.ReleaseButtons();
   RemovePropA(window, kHostWindowProperty);
   // Messages still queued with their tokens find nothing.
-  pendingRects.Clear();
-  busy = false;
+  elements_.pendingRects().Clear();
+  busy_ = false;
 }

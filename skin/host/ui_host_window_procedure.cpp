@@ -1,5 +1,5 @@
 // The window procedure of every window a host has taken over. Its thunk
-// (host_thunk.h) leads here while the host is attached;
+// (host_subclass.h) leads here while the host is attached;
 // the host's message hook has the first word, then the host answers the
 // non-client messages itself (it draws the whole window), paints from the
 // back buffer, follows size changes, hands input to its dispatch and
@@ -10,6 +10,14 @@
 // that has gone, or a number that never named an element of this host,
 // reaches nothing. A rectangle to repaint comes as a token of the host's
 // own table; a token the table does not hold brings nothing.
+//
+// The timers of the window: each element's fade timer (identifier = the
+// element's id) and the host's fade-in (identifier = the host's own
+// address, which as an aligned address never equals an element id). The
+// fade-in is started by the skin painter with the finished picture in the
+// back buffer and the host busy: each 50 ms tick blends the picture once
+// more over what the window shows, and the tick after the last blend ends
+// it and rebuilds the window from the background cache and the elements.
 #include <windows.h>
 
 #include <memory>
@@ -18,25 +26,15 @@
 #include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
 #include "skin/host/element_drawing.h"
-#include "skin/host/host_input.h"
 #include "skin/host/host_min_max.h"
-#include "skin/host/repaint_queue.h"
 #include "skin/host/ui_host.h"
-#include "skin/host/ui_host_styles.h"
-#include "skin/host/ui_host_title.h"
-#include "skin/host/window_animation.h"
 #include "skin/paint/surface_present.h"
 #include "skin/platform/window_helpers.h"
+#include "skin/platform/window_styles.h"
 
 namespace {
 
 constexpr LRESULT kLeaveToHost = -1;
-
-// The window's old procedure, for a message its host cannot handle.
-LRESULT CallOldProcedure(WNDPROC old, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (old == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-  return CallWindowProcA(old, window, message, wParam, lParam);
-}
 
 }  // namespace
 
@@ -47,11 +45,11 @@ LRESULT UIHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
   // The hook and whatever the host calls may let the host go: then the
   // message goes on to the old procedure without touching the host.
-  const HWND hostWindow = window;
-  const WNDPROC old = oldWndProc;
+  const HWND hostWindow = Window();
+  const WNDPROC old = subclass_.oldProcedure();
 
-  if (messageHook) {
-    const MessageHook hook = messageHook;  // may replace itself while it runs
+  if (const MessageHook& current = hooks_.messageHook()) {
+    const MessageHook hook = current;  // may replace itself while it runs
     LRESULT answer = kLeaveToHost;
     const bool lives = Survives([&] { answer = hook(hostWindow, message, wParam, lParam); });
     if (answer != kLeaveToHost) {
@@ -74,21 +72,22 @@ UIHost::CarriedRects UIHost::TakeCarriedRects(UINT message, WPARAM wParam, LPARA
   const HostWindowMessages& own = HostMessages();
   CarriedRects carried;
   if (message == own.invalidate) {
-    carried.first = pendingRects.Take(static_cast<PendingRects::Token>(lParam));
+    carried.first = PendingRepaints().Take(static_cast<PendingRects::Token>(lParam));
   } else if (message == own.repaintRects) {
-    carried.first = pendingRects.Take(static_cast<PendingRects::Token>(wParam));
-    carried.second = pendingRects.Take(static_cast<PendingRects::Token>(lParam));
+    carried.first = PendingRepaints().Take(static_cast<PendingRects::Token>(wParam));
+    carried.second = PendingRepaints().Take(static_cast<PendingRects::Token>(lParam));
   }
   return carried;
 }
 
 LRESULT UIHost::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (repaintQueue) repaintQueue->WaitUntilIdle();
-  return CallOldProcedure(oldWndProc, window, message, wParam, lParam);
+  repaintQueue_.WaitUntilIdle();
+  return subclass_.PassOn(message, wParam, lParam);
 }
 
 std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
                                              const CarriedRects& carried) {
+  const HWND window = Window();
   switch (message) {
     case WM_DESTROY:
     case WM_NCDESTROY:  // when a hook answered WM_DESTROY
@@ -99,31 +98,33 @@ std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM
       break;
     case WM_ACTIVATE:
       // Deactivated during a press: the press ends without a click.
-      if (LOWORD(wParam) == WA_INACTIVE && capturing) EndPress();
+      if (LOWORD(wParam) == WA_INACTIVE && input_.capturing()) EndPress();
       break;
     case WM_CANCELMODE:
       // A modal loop or a dialog takes the mouse: so ends a press.
-      if (capturing) EndPress();
+      if (input_.capturing()) EndPress();
       break;
     case WM_CAPTURECHANGED:
       // Another window (or nobody) took the capture the press held.
-      if (capturing && reinterpret_cast<HWND>(lParam) != window) EndPress();
+      if (input_.capturing() && reinterpret_cast<HWND>(lParam) != window) EndPress();
       break;
     case WM_SETTEXT:
       // The title follows; the window's own text stays as it was.
-      FollowWindowText(*this, reinterpret_cast<const char*>(lParam));
+      caption_.FollowWindowText(skin_.frameFlags(), reinterpret_cast<const char*>(lParam));
       return TRUE;
     case WM_PAINT:
-      PaintFromBackBuffer(window, windowDC.get(), bufferDC());
+      PaintFromBackBuffer(window, surfaces_.windowDC(), surfaces_.bufferDC());
       break;
     case WM_CLOSE:
-      PlayCloseAnimation(window, bufferDC(), alpha, closeAnimation, blur, borderStyle);
+      PlayCloseAnimation();
       ShowWindow(window, SW_HIDE);
       break;
-    case WM_SETCURSOR:
+    case WM_SETCURSOR: {
       if (reinterpret_cast<HWND>(wParam) != window) break;
-      ::SetCursor(hover != nullptr && hover->cursor != nullptr ? hover->cursor : cursor);
+      const UIElement* hover = input_.hover();
+      ::SetCursor(hover != nullptr && hover->cursor != nullptr ? hover->cursor : skin_.cursor());
       return TRUE;
+    }
     case WM_GETMINMAXINFO:
       FillMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;
@@ -150,10 +151,10 @@ std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM
     case WM_IME_COMPOSITION:
     case WM_COMMAND:
     case WM_MOUSEWHEEL:
-      (void)SendToElement(focus, message, wParam, lParam);
+      (void)SendToElement(input_.focus(), message, wParam, lParam);
       break;
     case WM_MOUSEMOVE:
-      if (!trackingMouse) trackingMouse = TrackMouseLeave(window, TME_LEAVE) != FALSE;
+      input_.TrackLeave();
       OnMouse(message, wParam, lParam);
       break;
     case WM_LBUTTONDOWN:
@@ -167,7 +168,7 @@ std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM
       SendMessageA(window, WM_LBUTTONDOWN, UIM_DBLCLK_MARKER, lParam);
       return 0;
     case WM_MOUSELEAVE:
-      OnMouseLeave(wParam, lParam);
+      input_.OnMouseLeave(wParam, lParam);
       break;
     default:
       return HandlePrivateMessage(message, wParam, lParam, carried);
@@ -178,6 +179,7 @@ std::optional<LRESULT> UIHost::HandleMessage(UINT message, WPARAM wParam, LPARAM
 std::optional<LRESULT> UIHost::HandlePrivateMessage(UINT message, WPARAM wParam, LPARAM lParam,
                                                     const CarriedRects& carried) {
   const HostWindowMessages& own = HostMessages();
+  const HWND window = Window();
   if (message == own.setFocus) {
     if (lParam != 0) FocusElement(LiveElement(static_cast<ElementId>(lParam)), false);
   } else if (message == own.accessKey) {
@@ -186,7 +188,7 @@ std::optional<LRESULT> UIHost::HandlePrivateMessage(UINT message, WPARAM wParam,
       return SetAccessKey(element, static_cast<std::uint32_t>(lParam));
     return 1;
   } else if (message == own.present) {
-    PresentWholeLayered(window, *this);
+    surfaces_.PushLayered(window);
   } else if (message == own.repaint) {
     RepaintElement(static_cast<ElementId>(lParam));
   } else if (message == own.invalidate) {
@@ -194,9 +196,9 @@ std::optional<LRESULT> UIHost::HandlePrivateMessage(UINT message, WPARAM wParam,
     if (carried.first) InvalidateRect(*carried.first, static_cast<int>(wParam));
     if (wParam == REPAINT_NOW) return 0;
   } else if (message == own.repaintRects) {
-    if (!busy) {
+    if (!busy_) {
       for (const std::optional<RectF>& rect : {carried.first, carried.second}) {
-        if (rect && !RepaintRect(window, *rect, this, bufferGraphics(), true)) break;
+        if (rect && !RepaintRect(*this, *rect, true)) break;
       }
     }
     return 0;
@@ -210,24 +212,35 @@ std::optional<LRESULT> UIHost::HandlePrivateMessage(UINT message, WPARAM wParam,
 void UIHost::FillMinMaxInfo(MINMAXINFO& info) const {
   WorkArea work;
   GetWorkArea(work);
-  const HostMinMax sizes = HostMinMaxFor(ScreenBox{work.left, work.top, work.width, work.height}, frameFlags != 0,
-                                         (frameFlags & FRAME_CLOSE) != 0, static_cast<int>(captionButtons.size()));
+  const std::uint32_t frameFlags = skin_.frameFlags();
+  const HostMinMax sizes =
+      HostMinMaxFor(ScreenBox{work.left, work.top, work.width, work.height}, frameFlags != 0,
+                    (frameFlags & FRAME_CLOSE) != 0, static_cast<int>(caption_.buttonCount()));
   info.ptMaxSize = POINT{sizes.maxWidth, sizes.maxHeight};
   info.ptMaxPosition = POINT{sizes.maxLeft, sizes.maxTop};
   info.ptMinTrackSize = POINT{sizes.minTrackWidth, sizes.minTrackHeight};
 }
 
-void UIHost::OnMouseLeave(WPARAM wParam, LPARAM lParam) {
-  trackingMouse = false;
-  if (hover != nullptr) {
-    const ElementId left = hover->Id();
-    if (!SendToElement(hover, UIM_MOUSELEAVE, wParam, lParam)) return;
-    if (!RaiseEvent(onMouseLeave, left, 0, 0)) return;
-    hover = nullptr;
+void UIHost::OnTimer(UINT_PTR id, LPARAM lParam) {
+  if (id != FadeInTimerId()) {
+    // An element's fade timer; a timer that names no live element of this
+    // host (set on the window by someone else) is not ours to serve.
+    OnElementTimer(id, lParam);
+    return;
   }
-  // The capture goes with the mouse; a press it held for ends without a
-  // click, as on deactivation.
-  capturing = false;
-  pressed = nullptr;
-  ReleaseCapture();
+  FadeInTick();
+}
+
+void UIHost::FadeInTick() {
+  const HWND window = Window();
+  const bool layered = skin_.layered();
+  if (!surfaces_.FadeInStep(window, layered)) return;
+
+  KillTimer(window, FadeInTimerId());
+  surfaces_.EndFadeIn();
+  if (layered) surfaces_.PushLayered(window);
+  busy_ = false;
+  // The last step: whatever a custom-draw handler did, nothing follows.
+  const HostSize size = surfaces_.size();
+  (void)RepaintRect(*this, MakeRectF(0, 0, static_cast<float>(size.width), static_cast<float>(size.height)), true);
 }

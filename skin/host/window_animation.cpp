@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "skin/host/element_drawing.h"
+#include "skin/host/host_surfaces.h"
 #include "skin/host/skin_painter.h"
 #include "skin/host/ui_host.h"
-#include "skin/host/ui_host_styles.h"
 #include "skin/paint/back_buffer.h"
 #include "skin/paint/blur_behind.h"
 #include "skin/platform/window_helpers.h"
+#include "skin/platform/window_styles.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ HostSize MeasureWindow(HWND window) {
   return HostSize{r.right - r.left, r.bottom - r.top};
 }
 
-void SetBusy(UIHost* host, bool busy) {
-  if (host) host->busy = busy;
+void SetBusy(bool* flag, bool busy) {
+  if (flag != nullptr) *flag = busy;
 }
 
 // Frames on a temporary surface of the window's size, blended from the
@@ -101,16 +101,16 @@ AnimationSystem SetAnimationSystem(AnimationSystem system) {
   return std::exchange(Current(), std::move(system));
 }
 
-void AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, int duration) {
+void AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, int duration,
+                       bool* busy) {
   const HostSize size = MeasureWindow(window);
-  UIHost* host = HostOfWindow(window);
   const AnimationSystem system = CurrentAnimationSystem();
   const bool opaque = alpha == -1;
   if (opaque) {
     SetStyleBit(window, WS_EX_LAYERED, true);
     system.setRoundRegion(window, size.width, size.height, kRegionInset, kRegionCorner, borderStyle);
   }
-  SetBusy(host, true);
+  SetBusy(busy, true);
   {
     SurfaceCanvas canvas(window, sourceDC, size, borderStyle, system);
     // Shown only once it is fully transparent, so nothing of an old look
@@ -123,13 +123,12 @@ void AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur
   // An opaque window is ordinary again: the host's present then copies the
   // back buffer onto it.
   if (opaque) ClearStyleBit(window, WS_EX_LAYERED, true);
-  SetBusy(host, false);
+  SetBusy(busy, false);
 }
 
-void PlayCloseAnimation(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle) {
+void PlayCloseAnimation(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, bool* busy) {
   if (type == ANIM_NONE) return;
   const HostSize size = MeasureWindow(window);
-  UIHost* host = HostOfWindow(window);
   {
     SurfaceCanvas canvas(window, sourceDC, size, borderStyle, CurrentAnimationSystem());
     // The first frame is the window as it stands, now layered.
@@ -137,10 +136,31 @@ void PlayCloseAnimation(HWND window, HDC sourceDC, int alpha, int type, bool blu
     canvas.BlendScaled(AnimationRect{0, 0, size.width, size.height}, 255);
     if (alpha == -1) SetStyleBit(window, WS_EX_LAYERED, true);
     canvas.Present();
-    SetBusy(host, true);
+    SetBusy(busy, true);
     PlayCloseFrames(canvas, size.width, size.height, type, blur);
     canvas.Clear(kClearTransparentWhite);
     canvas.Present();
   }
-  SetBusy(host, false);
+  SetBusy(busy, false);
+}
+
+void UIHost::ShowAnimated(int type, int duration) {
+  const HWND window = Window();
+  const HostSize size = surfaces_.size();
+  if (type == ANIM_NONE) {
+    if (skin_.blur()) {
+      const auto applyBlur = CurrentAnimationSystem().applyBlur;
+      applyBlur(window, 6, 6, size.width - 5, size.height - 5, 6, skin_.borderStyle());
+    }
+    ShowWindow(window, SW_SHOWNORMAL);
+    return;
+  }
+  AnimateWindowShow(window, surfaces_.bufferDC(), skin_.alpha(), type, skin_.blur(), skin_.borderStyle(), duration,
+                    &busy_);
+  Present();
+}
+
+void UIHost::PlayCloseAnimation() {
+  ::PlayCloseAnimation(Window(), surfaces_.bufferDC(), skin_.alpha(), skin_.closeAnimation(), skin_.blur(),
+                       skin_.borderStyle(), &busy_);
 }

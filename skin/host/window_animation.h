@@ -4,12 +4,13 @@
 //
 // Both run synchronously inside the call and process no messages: the
 // frames are timed with sleeps, so timers, input and repaints wait until
-// the animation has returned. While the frames play, the window's host (if
-// it has one) is `busy`, so its repaint queue draws and presents nothing and
-// its mouse dispatch drops input. The frames are composed on a temporary
-// surface from the finished back buffer (sourceDC) and pushed through the
-// layered presenter (element_drawing.h), so the skin and the elements are
-// never rendered again during an animation.
+// the animation has returned. While the frames play, the host's busy flag
+// (busy, when given) is set, so its repaint queue draws and presents
+// nothing and its mouse dispatch drops input. The frames are composed on a
+// temporary surface from the finished back buffer (sourceDC) and pushed
+// through the layered presenter (host_surfaces.h), so the skin and the
+// elements are never rendered again during an animation. UIHost::ShowAnimated
+// and the host's WM_CLOSE play them (window_animation.cpp).
 #include <windows.h>
 
 #include <functional>
@@ -39,9 +40,11 @@ AnimationSystem SetAnimationSystem(AnimationSystem system);
 // window (alpha -1) is layered for the animation and made ordinary again at
 // its end; the window is shown (SW_SHOWNORMAL) while still fully
 // transparent. duration is in milliseconds.
-void AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, int duration);
+void AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, int duration,
+                       bool* busy = nullptr);
 
 // Plays the close animation of type; ANIM_NONE returns at once and changes
 // nothing. The window ends fully transparent and layered; the caller hides
-// it.
-void PlayCloseAnimation(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle);
+// it. busy is set from just after the first frame.
+void PlayCloseAnimation(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle,
+                        bool* busy = nullptr);

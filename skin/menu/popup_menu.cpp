@@ -5,7 +5,7 @@
 #include "skin/host/animation_frames.h"
 #include "skin/host/host_input.h"
 #include "skin/host/ui_host.h"
-#include "skin/host/ui_host_styles.h"
+#include "skin/platform/window_styles.h"
 #include "skin/menu/menu_background.h"
 #include "skin/menu/menu_item_element.h"
 #include "skin/menu/menu_layout.h"

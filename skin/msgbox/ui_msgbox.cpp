@@ -57,16 +57,18 @@ AttachOptions SkinOptions(HWND owner, const MsgBoxOptions& options) {
     skin.nineGrid = options.nineGrid;
     return skin;
   }
+  // The owner is a window of the caller's: its host is found through it.
   if (const UIHost* lender = owner != nullptr ? HostOfWindow(owner) : nullptr) {
-    skin.alpha = lender->alpha;
-    skin.backgroundMode = lender->backgroundMode;
-    skin.borderStyle = lender->borderStyle;
-    skin.fadeEffects = lender->fadeEffects;
+    const SkinSettings& lent = lender->skin();
+    skin.alpha = lent.alpha();
+    skin.backgroundMode = lent.backgroundMode();
+    skin.borderStyle = lent.borderStyle();
+    skin.fadeEffects = lent.fadeEffects();
     skin.resizable = false;
     skin.dragMove = true;
     skin.reserved32 = 1;
-    skin.blur = lender->blur;
-    skin.nineGrid = lender->nineGrid;
+    skin.blur = lent.blur();
+    skin.nineGrid = lent.nineGrid();
     skin.skinSource = owner;  // the owner's host lends its picture and colour
     return skin;
   }
@@ -117,7 +119,7 @@ class MsgBoxCall {
   // geometry.
   MsgBoxGeometry GrowToFit(const std::string& text) {
     RectF measured;
-    MeasureText(host_.bufferGraphics(), text, DefaultFont(), nullptr, RectF{}, measured);
+    MeasureText(host_.surfaces().bufferGraphics(), text, DefaultFont(), nullptr, RectF{}, measured);
     const MsgBoxGeometry g = LayOutMsgBox(reference_, withIcon_, measured.width, measured.height);
     if (g.box.width != kFirstBoxWidth || g.box.height != kFirstBoxHeight) {
       MoveWindow(box_, Trunc(g.box.x), Trunc(g.box.y), Trunc(g.box.width), Trunc(g.box.height), FALSE);

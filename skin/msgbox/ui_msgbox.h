@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/bytes.h"
-#include "skin/host/ui_host_records.h"
+#include "skin/elements/frame_flags.h"
 #include "skin/msgbox/msgbox_layout.h"
 
 // The optional parameters of UIMsgBox; each member holds its default.

@@ -12,7 +12,8 @@
 //
 // - rect_f.h: the float rectangle every drawing call takes.
 // - window_helpers.h: the work area, the module's windows and their class
-//   name, the host of a window ("Ex_Wnd_Control"), topmost placement.
+//   name, the host of a window ("Ex_Wnd_Control"), topmost placement;
+//   window_styles.h: reading and changing bits of a window's styles.
 // - executable_memory.h: read-write-execute blocks for window-procedure
 //   thunks.
 // - module_values.h: the values the module's start-up makes once and every
@@ -28,3 +29,4 @@
 #include "skin/platform/rect_f.h"
 #include "skin/platform/skin_pictures.h"
 #include "skin/platform/window_helpers.h"
+#include "skin/platform/window_styles.h"

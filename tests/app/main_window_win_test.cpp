@@ -188,7 +188,7 @@ TEST(MainWindow, TheInstructionsBoxIsFrostedOnEveryRow) {
     for (int y = 8; y < height - 8; ++y) {
       // The skin alone is green 112 (premultiplied); the strip's faintest
       // row over it makes 145.
-      if (((host->cache.Pixel(width / 2, y) >> 8) & 0xFF) < 128) bareRows.push_back(y);
+      if (((host->surfaces().cache().Pixel(width / 2, y) >> 8) & 0xFF) < 128) bareRows.push_back(y);
     }
   });
   Click(window.LoadedForm().UnitHandle(kHelpButton));

@@ -146,6 +146,8 @@ TEST(ProgramEnd, FatalErrorsShowTheErrorBoxAndExitWithMinusOne) {
       // An exception out of an event handler is not swallowed by the
       // window procedure.
       {"throw-in-may-close", "未处理的异常", "entry\nmay-close\n"},
+      // Nor by a skinned host's window procedure, out of its owner's hook.
+      {"throw-in-host-hook", "未处理的异常", "entry\nhook\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.way);

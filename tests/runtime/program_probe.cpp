@@ -14,6 +14,8 @@
 #include "runtime/fatal_error.h"
 #include "runtime/message_loop.h"
 #include "runtime/program.h"
+#include "skin/host/ui_host.h"
+#include "skin/module/module.h"
 
 namespace {
 
@@ -70,6 +72,32 @@ int ProbeEntry() {
       PostMessageA(form.Handle(), WM_CLOSE, 0, 0);
     }
     if (gWay == "fatal-close-queued" || gWay == "fatal-again-queued") FatalRuntimeError("probe close queued");
+    RunMessageLoop();
+    return gCode;
+  }
+  // A window a skinned host has taken over, whose message hook throws what
+  // nobody catches: the host's window procedure does not swallow it.
+  if (gWay == "throw-in-host-hook") {
+    UIModuleInit();
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ProbeHostedWindow";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, "ProbeHostedWindow", "probe", WS_POPUP, 0, 0, 120, 80, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    static UIHost host;
+    AttachOptions options;
+    options.frameFlags = 0;
+    if (!host.Attach(window, options)) return 3;
+    host.SetMessageHook([](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+      if (message == WM_APP) {
+        Report("hook");
+        throw 42;
+      }
+      return -1;  // everything else is the host's
+    });
+    PostMessageA(window, WM_APP, 0, 0);
     RunMessageLoop();
     return gCode;
   }

@@ -95,11 +95,18 @@ TEST(ElementLifetime, ADeletedElementWithFocusHoverAndQueuedWorkLeavesNothingBeh
   fixture.Pump();
   EXPECT_TRUE(MatchesSequence(ReceivedBy(log, "doomed"), {{UIN_PAINT}}));
 
-  // Everything the host can hold of it, and work queued for it.
-  host.focus = host.hover = host.pressed = host.focusCue = doomed;
-  host.accessKeys = {{&before, 'B'}, {doomed, 'D'}};
-  SetCapture(fixture.window());
-  host.capturing = true;
+  // Everything the host can hold of it: the focus with its frame (by
+  // keyboard), the mouse over it and a press it took, holding the capture,
+  // and an access key; and work queued for it.
+  host.FocusElement(doomed, true);
+  host.OnMouse(WM_MOUSEMOVE, 0, MAKELPARAM(45, 15));
+  host.OnMouse(WM_LBUTTONDOWN, 0, MAKELPARAM(45, 15));
+  host.SetAccessKey(&before, 'B');
+  host.SetAccessKey(doomed, 'D');
+  const HostInput& input = host.input();
+  ASSERT_TRUE(input.focus() == doomed && input.hover() == doomed && input.pressed() == doomed &&
+              input.focusCue() == doomed && input.capturing() && input.accessKeys().size() == 2u);
+  ASSERT_EQ(GetCapture(), fixture.window());
   const ElementId oldId = doomed->Id();
   doomed->Repaint();
   PostMessageA(fixture.window(), HostMessages().relay1, 7, static_cast<LPARAM>(oldId));
@@ -108,18 +115,18 @@ TEST(ElementLifetime, ADeletedElementWithFocusHoverAndQueuedWorkLeavesNothingBeh
 
   slot.DeleteAndPoison(doomed);
 
-  EXPECT_EQ(host.focus, nullptr);
-  EXPECT_EQ(host.hover, nullptr);
-  EXPECT_EQ(host.pressed, nullptr);
-  EXPECT_EQ(host.focusCue, nullptr);
-  EXPECT_FALSE(host.capturing);
+  EXPECT_EQ(input.focus(), nullptr);
+  EXPECT_EQ(input.hover(), nullptr);
+  EXPECT_EQ(input.pressed(), nullptr);
+  EXPECT_EQ(input.focusCue(), nullptr);
+  EXPECT_FALSE(input.capturing());
   EXPECT_NE(GetCapture(), fixture.window()) << "the capture held for its press is given back";
-  ASSERT_EQ(host.accessKeys.size(), 1u);
-  EXPECT_EQ(host.accessKeys[0].element, &before);
-  EXPECT_EQ(host.firstElement, &before);
+  ASSERT_EQ(input.accessKeys().size(), 1u);
+  EXPECT_EQ(input.accessKeys()[0].element, &before);
+  EXPECT_EQ(host.FirstTopLevel(), &before);
   EXPECT_EQ(before.nextSibling, &after);
   EXPECT_EQ(after.prevSibling, &before);
-  EXPECT_EQ(host.lastElement, &after);
+  EXPECT_EQ(host.LastTopLevel(), &after);
   EXPECT_EQ(ElementById(oldId), nullptr);
   EXPECT_EQ(child.cell, nullptr) << "its subtree is destroyed with it";
   EXPECT_EQ(child.parent.element(), nullptr);

@@ -27,7 +27,7 @@ class PaintBracket : public ::testing::Test {
     host_.ClearMessages();
     GdipGraphicsClear(element_.graphics.get(), kRed);  // the look shown now
   }
-  void TearDown() override { DestroyElementChain(host_.host().firstElement); }
+  void TearDown() override { DestroyElementChain(host_.host().FirstTopLevel()); }
 
   ElementTestHost host_;
   ElementLog log_;
@@ -76,10 +76,11 @@ TEST_F(PaintBracket, SnapshotsTheOldLookOnlyWhenAFadeHasStartedAndTheHostIsFree)
     GdipGraphicsClear(element_.graphics.get(), kRed);
     element_.previousImage.reset();
     element_.alpha = c.alpha;
-    host_.host().busy = c.busy;
+    if (c.busy) StartFadeIn(host_.host());
+    ASSERT_EQ(host_.host().Busy(), c.busy);
     PaintContext context;
     ASSERT_TRUE(element_.BeginPaint(context, std::nullopt, c.clear));
-    host_.host().busy = false;
+    FinishFadeIn(host_.host());
     EXPECT_EQ(element_.previousImage != nullptr, c.snapshot);
     if (element_.previousImage) {
       EXPECT_EQ(PixelOfBitmap(element_.previousImage.get(), 5, 5), kRed);
@@ -132,9 +133,11 @@ TEST_F(PaintBracket, EndDoesNothingWhileTheHostIsBusy) {
   element_.alpha = 100;
   PaintContext context;
   ASSERT_TRUE(element_.BeginPaint(context));
-  host_.host().busy = true;
+  StartFadeIn(host_.host());
   element_.EndPaint(context);
-  host_.host().busy = false;
+  const bool busy = host_.host().Busy();
+  FinishFadeIn(host_.host());
+  ASSERT_TRUE(busy);
   EXPECT_TRUE(host_.MessagesOf(HostMessages().invalidate).empty());
   EXPECT_FALSE(TimerWasRunning(host_.window(), &element_));
 }

@@ -313,15 +313,15 @@ TEST(ElementDisabled, TheFocusedElementLosesTheFocusFirst) {
   }
   e.answers[UIM_DISABLE] = -1;
   other.answers[UIM_DISABLE] = -1;
-  fixture.host().focus = &e;
+  fixture.host().FocusElement(&e, false);
   EXPECT_EQ(e.HasFocus(), 1);
   EXPECT_EQ(other.HasFocus(), 0);
   log.clear();
 
   other.Disabled(1);  // not focused: the focus stays where it is
-  EXPECT_EQ(fixture.host().focus, &e);
+  EXPECT_EQ(fixture.host().FocusedElement(), &e);
   e.Disabled(1);
-  EXPECT_EQ(fixture.host().focus, nullptr);
+  EXPECT_EQ(fixture.host().FocusedElement(), nullptr);
   const std::vector<std::string> expected = {
       Seen("O", UIM_MOUSELEAVE), Seen("O", UIM_MOUSELEAVE, true), Seen("O", UIM_DISABLE), Seen("O", UIM_DISABLE, true),
       Seen("E", UIM_KILLFOCUS),  Seen("E", UIM_KILLFOCUS, true),  Seen("E", UIM_MOUSELEAVE),
@@ -386,7 +386,7 @@ TEST(ElementInvalidate, PostsTheRectangleAsItWasForTheHostToReadLater) {
   PostInvalidate(fixture.window(), &e, REPAINT_FIRST);
   // Before the host reads them, the element moves and is destroyed.
   e.Move(50, 60, 10, 10, 0);
-  DestroyElementChain(fixture.host().firstElement);
+  DestroyElementChain(fixture.host().FirstTopLevel());
   PostInvalidate(fixture.window(), nullptr, REPAINT_NOW);  // nothing to post
   fixture.Pump();
 
@@ -397,10 +397,10 @@ TEST(ElementInvalidate, PostsTheRectangleAsItWasForTheHostToReadLater) {
   for (const HostMessage& m : received) EXPECT_EQ(m.rect, MakeRectF(7, 8, 30, 20));
   EXPECT_NE(received[0].lParam, reinterpret_cast<LPARAM>(&e.rect)) << "never the element's own rectangle";
 
-  EXPECT_EQ(fixture.host().pendingRects.size(), 0u) << "each taken by its message";
+  PendingRects& pending = fixture.host().PendingRepaints();
+  EXPECT_EQ(pending.size(), 0u) << "each taken by its message";
 
   // A post that cannot be made keeps nothing and says so.
-  PendingRects& pending = fixture.host().pendingRects;
   EXPECT_FALSE(PostInvalidateRect(nullptr, pending, MakeRectF(0, 0, 1, 1), REPAINT_QUEUED));
   HWND gone = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
   DestroyWindow(gone);
@@ -447,11 +447,10 @@ TEST(ElementAccessors, StoreAndAnswerTheirFields) {
 int ToolCount(HWND tooltip) { return static_cast<int>(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0)); }
 
 TEST(ElementTooltip, PutsTheHostsOneToolOnTheElement) {
-  ElementTestHostOptions options;
-  options.tooltip = true;
-  ElementTestHost fixture(options);
-  ASSERT_TRUE(fixture.host().tooltipWindow);
-  HWND tooltip = fixture.host().tooltipWindow.get();
+  ElementTestHost fixture;  // attaching gives the host its tooltip control
+  HWND tooltip = fixture.host().tooltip().window();
+  ASSERT_NE(tooltip, nullptr);
+  const ToolInfo& tool = fixture.host().tooltip().tool();
   RecordingElement a("A", nullptr), b("B", nullptr);
   a.Create(fixture.host(), MakeRectF(10.7f, 20.2f, 30.6f, 15.5f), ELEM_BUTTON, 1);
   b.Create(fixture.host(), MakeRectF(50, 5, 20, 10), ELEM_BUTTON, 1);
@@ -461,18 +460,19 @@ TEST(ElementTooltip, PutsTheHostsOneToolOnTheElement) {
   a.TooltipText("确定", true);
   EXPECT_EQ(ToolCount(tooltip), 1);
   const RECT expected{10, 20, 41, 35};  // each edge truncated
-  EXPECT_TRUE(EqualRect(&fixture.host().toolInfo.rect, &expected));
-  EXPECT_EQ(fixture.host().toolInfo.text, "确定");
+  EXPECT_TRUE(EqualRect(&tool.rect, &expected));
+  EXPECT_EQ(tool.text, "确定");
 
   // The host's own call with the element's text (the hover path).
   b.tooltipText = "取消";
   fixture.host().Tooltip(&b);
   EXPECT_EQ(ToolCount(tooltip), 1) << "one tool, moved";
-  EXPECT_EQ(fixture.host().toolInfo.text, "取消");
-  EXPECT_EQ(fixture.host().toolInfo.rect.left, 50);
+  EXPECT_EQ(tool.text, "取消");
+  EXPECT_EQ(tool.rect.left, 50);
 
   char text[64] = {};
-  TTTOOLINFOA info = fixture.host().toolInfo.Layout();
+  ToolInfo asked = tool;  // the control is asked with a record of its own
+  TTTOOLINFOA info = asked.Layout();
   info.lpszText = text;
   SendMessageA(tooltip, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&info));
   EXPECT_STREQ(text, "取消") << "the control holds the tip";

@@ -36,7 +36,7 @@ struct Tree {
     fixture.Pump();
     fixture.ClearMessages();
   }
-  std::vector<std::string> Top() { return ListNames(fixture.host().firstElement, fixture.host().lastElement); }
+  std::vector<std::string> Top() { return ListNames(fixture.host().FirstTopLevel(), fixture.host().LastTopLevel()); }
   std::vector<std::string> ChildrenOf(UIElement& e) { return ListNames(e.firstChild, e.lastChild); }
 };
 
@@ -170,8 +170,8 @@ TEST(ElementCreate, SetsTheRecordSurfacesAndNotifications) {
     EXPECT_EQ(e.Create(fixture.host(), MakeRectF(0, 0, 99, 99), ELEM_BUTTON, 1), &e);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(e.rect, tc.rect);
-    EXPECT_EQ(fixture.host().lastElement, &e);
-    EXPECT_EQ(fixture.host().firstElement, &e);
+    EXPECT_EQ(fixture.host().LastTopLevel(), &e);
+    EXPECT_EQ(fixture.host().FirstTopLevel(), &e);
     fixture.Pump();
     EXPECT_TRUE(fixture.MessagesOf(HostMessages().invalidate).empty())
         << "creating at the top level requests no repaint";
@@ -189,7 +189,7 @@ TEST(ElementCreate, AChildJoinsItsParentsListAndHost) {
   EXPECT_EQ(second.Create(&parent, MakeRectF(40, 12, 20, 10), ELEM_BUTTON), &second);
 
   EXPECT_EQ(ListNames(parent.firstChild, parent.lastChild), (std::vector<std::string>{"F", "S"}));
-  EXPECT_EQ(ListNames(fixture.host().firstElement, fixture.host().lastElement), (std::vector<std::string>{"P"}));
+  EXPECT_EQ(ListNames(fixture.host().FirstTopLevel(), fixture.host().LastTopLevel()), (std::vector<std::string>{"P"}));
   EXPECT_EQ(first.site, &fixture.host());
   EXPECT_EQ(first.window, fixture.window());
   EXPECT_EQ(first.Parent().element(), &parent);
@@ -212,12 +212,19 @@ TEST(ElementCreate, RefusedCasesLeaveTheElementAsMade) {
   destroyed.Unlink();
   DestroyElementList(&destroyed);
 
-  // An element lent to another host: its window no longer names its host.
+  // An element whose host has let its window go, and another host has
+  // taken the window over. Out of its host's list, the element outlives the
+  // detach (which destroys the elements still in the list).
   ElementTestHost other;
   RecordingElement stale("stale", &log);
   stale.Create(other.host(), MakeRectF(0, 0, 40, 40), ELEM_LABEL, 1);
+  stale.Unlink();
+  other.host().Detach();
   UIHost impostor;
-  SetPropA(other.window(), "Ex_Wnd_Control", &impostor);
+  AttachOptions plain;
+  plain.frameFlags = 0;
+  ASSERT_TRUE(impostor.Attach(other.window(), plain));
+  ASSERT_NE(stale.cell, nullptr);
 
   struct Case {
     const char* name;
@@ -246,7 +253,6 @@ TEST(ElementCreate, RefusedCasesLeaveTheElementAsMade) {
     EXPECT_EQ(e.Create(&created, MakeRectF(1, 1, 5, 5), ELEM_BUTTON), &e);
     e.Unlink();
   }
-  SetPropA(other.window(), "Ex_Wnd_Control", &other.host());
 }
 
 // R (top) with children C1 {G1, G2} and C2; T a second top-level element.
@@ -271,7 +277,7 @@ TEST(ElementDestroy, ThreeLevelsDeepestFirstEachOnce) {
   }
   log.clear();
 
-  DestroyElementChain(fixture.host().firstElement);
+  DestroyElementChain(fixture.host().FirstTopLevel());
 
   std::vector<std::string> order;
   for (const ElementEvent& ev : log) {
@@ -299,8 +305,8 @@ TEST(ElementDestroy, ThreeLevelsDeepestFirstEachOnce) {
     EXPECT_EQ(ElementById(ids[e]), nullptr) << "its id names nothing any more";
     EXPECT_EQ(e->Id(), 0u);
   }
-  EXPECT_EQ(fixture.host().firstElement, nullptr) << "the host's list is left empty, not dangling";
-  EXPECT_EQ(fixture.host().lastElement, nullptr);
+  EXPECT_EQ(fixture.host().FirstTopLevel(), nullptr) << "the host's list is left empty, not dangling";
+  EXPECT_EQ(fixture.host().LastTopLevel(), nullptr);
   // Destroying the host's list again reaches nothing: the elements are reset.
   log.clear();
   DestroyElementList(nullptr);
@@ -316,8 +322,20 @@ TEST(ElementDestroy, DestroyAloneTakesTheElementOutOfTheTreeAndTheHost) {
   b.Create(fixture.host(), MakeRectF(40, 0, 30, 30), ELEM_LABEL, 1);
   a.BindLogging(UIM_CLICK);
   UIHost& host = fixture.host();
-  host.focus = host.hover = host.pressed = host.focusCue = &a;
-  host.accessKeys = {{&b, 'B'}, {&a, 'A'}};
+  // a has the focus with its frame, the mouse over it and a press holding
+  // the capture; b and a have access keys.
+  host.FocusElement(&a, true);
+  host.OnMouse(WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+  host.OnMouse(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  host.SetAccessKey(&b, 'B');
+  host.SetAccessKey(&a, 'A');
+  const HostInput& input = host.input();
+  ASSERT_EQ(input.focus(), &a);
+  ASSERT_EQ(input.focusCue(), &a);
+  ASSERT_EQ(input.hover(), &a);
+  ASSERT_EQ(input.pressed(), &a);
+  ASSERT_TRUE(input.capturing());
+  ASSERT_EQ(GetCapture(), fixture.window());
   const ElementId id = a.Id();
   log.clear();
 
@@ -332,18 +350,20 @@ TEST(ElementDestroy, DestroyAloneTakesTheElementOutOfTheTreeAndTheHost) {
   EXPECT_TRUE(a.bindings.empty());
   EXPECT_EQ(a.rect, RectF{});
   EXPECT_EQ(ElementById(id), nullptr);
-  EXPECT_EQ(host.firstElement, &b) << "out of the host's list";
+  EXPECT_EQ(host.FirstTopLevel(), &b) << "out of the host's list";
   EXPECT_EQ(b.prevSibling, nullptr);
-  EXPECT_EQ(host.focus, nullptr);
-  EXPECT_EQ(host.hover, nullptr);
-  EXPECT_EQ(host.pressed, nullptr);
-  EXPECT_EQ(host.focusCue, nullptr);
-  ASSERT_EQ(host.accessKeys.size(), 1u);
-  EXPECT_EQ(host.accessKeys[0].element, &b);
+  EXPECT_EQ(input.focus(), nullptr);
+  EXPECT_EQ(input.hover(), nullptr);
+  EXPECT_EQ(input.pressed(), nullptr);
+  EXPECT_EQ(input.focusCue(), nullptr);
+  EXPECT_FALSE(input.capturing()) << "the capture was held for a's press";
+  EXPECT_EQ(GetCapture(), nullptr);
+  ASSERT_EQ(input.accessKeys().size(), 1u);
+  EXPECT_EQ(input.accessKeys()[0].element, &b);
   // Created again, it is an element of a new life with a new id.
   ASSERT_EQ(a.Create(fixture.host(), MakeRectF(0, 0, 30, 30), ELEM_LABEL, 1), &a);
   EXPECT_NE(a.Id(), id);
-  EXPECT_EQ(host.lastElement, &a);
+  EXPECT_EQ(host.LastTopLevel(), &a);
 }
 
 TEST(ElementTree, ShiftDescendantsMovesTheWholeSubtreeInPlace) {

@@ -9,6 +9,7 @@
 #include "skin/element/element_messages.h"
 #include "skin/elements/caption_button.h"
 #include "skin/elements/ui_label.h"
+#include "skin/host/attach_rules.h"
 #include "skin/host/ui_host.h"
 #include "skin/platform/module_values.h"
 #include "tests/skin/support/element_pixels.h"
@@ -326,25 +327,27 @@ TEST(CaptionButton, ARoutineBoundToTheClickStillRuns) {
   ShowWindow(host.fixture->window(), SW_HIDE);
 }
 
-// A host with the caption parts of frameFlags made as attaching makes them:
-// the title label and one button per kind, all at provisional places.
+// A host attached with frameFlags, its caption then put back where attach
+// first creates it: the title label at (0, 11), 0 wide, and the buttons at
+// their provisional places (ProvisionalCaptionButtons), so the layout has
+// something to move.
 struct CaptionHost {
-  CaptionHost(int width, std::uint32_t flags) : fixture(Options(width)) {
-    UIHost& host = fixture.host();
-    host.frameFlags = flags;
-    host.titleLabel = MakeOwned<UILabel>();
-    if (flags & FRAME_TITLE) host.titleLabel->Create(fixture.host(), 0, 11, 0, 18, "title");
-    for (std::uint32_t kind : CaptionKinds(flags)) {
-      host.captionButtons.push_back(MakeOwned<CaptionButton>());
-      host.captionButtons.back()->Create(fixture.host(), 0, 0, CaptionButtonWidth(kind), 19, kind);
+  CaptionHost(int width, std::uint32_t flags) : fixture(Options(width, flags)) {
+    const HostCaption& caption = fixture.host().caption();
+    for (UIElement* element = fixture.host().FirstTopLevel(); element != nullptr; element = element->nextSibling) {
+      if (caption.IsTitle(element)) element->Move(0, 11, 0, 18, 0);
     }
+    const std::vector<CaptionButtonPlace> places = ProvisionalCaptionButtons(flags, width);
+    EXPECT_EQ(caption.buttonCount(), places.size());
+    for (std::size_t i = 0; i < places.size() && i < caption.buttonCount(); ++i)
+      caption.buttons()[i]->Move(places[i].x, kCaptionButtonY, std::nullopt, std::nullopt, 0);
     fixture.Pump();
     fixture.ClearMessages();
   }
-  ~CaptionHost() { DestroyElementChain(fixture.host().firstElement); }
-  static ElementTestHostOptions Options(int width) {
+  static ElementTestHostOptions Options(int width, std::uint32_t flags) {
     ElementTestHostOptions options;
     options.width = width;
+    options.skin.frameFlags = flags;
     return options;
   }
   ElementTestHost fixture;
@@ -369,15 +372,17 @@ TEST(LayoutCaption, ButtonsStepLeftFromTheCornerAndTheTitleEndsAtTheLeftmost) {
   for (const Case& c : cases) {
     CaptionHost caption(c.width, c.flags);
     UIHost& host = caption.fixture.host();
-    host.size.width = c.width;
+    ASSERT_EQ(host.surfaces().size().width, c.width) << c.name;
     host.LayoutCaption();
-    ASSERT_EQ(host.captionButtons.size(), c.buttons.size()) << c.name;
+    const HostCaption& parts = host.caption();
+    ASSERT_EQ(parts.buttonCount(), c.buttons.size()) << c.name;
     for (std::size_t i = 0; i < c.buttons.size(); ++i)
-      EXPECT_EQ(host.captionButtons[i]->rect, c.buttons[i]) << c.name << " button " << i;
+      EXPECT_EQ(parts.buttons()[i]->rect, c.buttons[i]) << c.name << " button " << i;
     if (c.title.width > 0) {
-      EXPECT_EQ(host.titleLabel->rect, c.title) << c.name;
+      ASSERT_NE(parts.title(), nullptr) << c.name;
+      EXPECT_EQ(parts.title()->rect, c.title) << c.name;
     } else {
-      EXPECT_EQ(host.titleLabel->rect, RectF{}) << c.name << ": no title label is moved";
+      EXPECT_EQ(parts.title(), nullptr) << c.name << ": no title label is made";
     }
     // Each visible button asks for its old and new place to be repaired;
     // the title does not.
@@ -385,31 +390,31 @@ TEST(LayoutCaption, ButtonsStepLeftFromTheCornerAndTheTitleEndsAtTheLeftmost) {
   }
 }
 
-TEST(LayoutCaption, FrameFlagsZeroMoveNothing) {
-  CaptionHost caption(320, FRAME_TITLE | FRAME_CLOSE);
+TEST(LayoutCaption, FrameFlagsZeroMakeNoCaptionAndLayingOutMovesNothing) {
+  CaptionHost caption(320, 0);
   UIHost& host = caption.fixture.host();
-  host.size.width = 320;
-  host.frameFlags = 0;
+  EXPECT_EQ(host.caption().buttonCount(), 0u);
+  EXPECT_EQ(host.caption().title(), nullptr);
+  EXPECT_EQ(host.FirstTopLevel(), nullptr);
   host.LayoutCaption();
-  EXPECT_EQ(host.captionButtons[0]->rect, (RectF{0, 0, 39, 19}));
-  EXPECT_EQ(host.titleLabel->rect, (RectF{0, 11, 0, 18}));
+  caption.fixture.Pump();
   EXPECT_TRUE(caption.fixture.messages().empty());
 }
 
 TEST(LayoutCaption, PaintingTheSkinLaysTheCaptionOutAndDrawsTheButtons) {
   CaptionHost caption(400, 31);
   UIHost& host = caption.fixture.host();
-  host.size.width = 400;
-  host.alpha = -1;
-  host.borderStyle = BORDER_ROUNDED;
+  ASSERT_FALSE(host.skin().layered());
+  host.BorderStyle(BORDER_ROUNDED);
   host.PaintSkin({}, true, RGB(0, 0, 0), -1);
-  EXPECT_EQ(host.captionButtons[0]->rect, (RectF{355, 7, 39, 19}));
-  EXPECT_EQ(host.titleLabel->rect, (RectF{29, 11, 270, 18}));
+  EXPECT_EQ(host.caption().buttons()[0]->rect, (RectF{355, 7, 39, 19}));
+  ASSERT_NE(host.caption().title(), nullptr);
+  EXPECT_EQ(host.caption().title()->rect, (RectF{29, 11, 270, 18}));
   EXPECT_TRUE(caption.fixture.MessagesOf(HostMessages().repaintRects).size() == 3)
       << "sent while busy: the host drops them";
   // The close glyph's white centre in the back buffer.
   GdiFlush();
-  const std::uint32_t centre = host.buffer.surface().Pixel(355 + 19, 7 + 9);
+  const std::uint32_t centre = host.surfaces().buffer().surface().Pixel(355 + 19, 7 + 9);
   EXPECT_GT(RedOf(centre), 200) << std::hex << centre;
   EXPECT_GT(BlueOf(centre), 200) << std::hex << centre;
 }

@@ -3,7 +3,6 @@
 // automatic text colour, the font accessors and what the button releases.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "skin/element/element_messages.h"
@@ -14,15 +13,13 @@
 #include "skin/text/fonts.h"
 #include "tests/skin/support/element_pixels.h"
 #include "tests/skin/support/element_test_host.h"
-#include "tests/skin/support/host_test_window.h"
 
 namespace {
 
-// Fills the host's skin-without-elements, which the light/dark test reads.
+// Paints the host's skin in one colour: the skin-without-elements the
+// light/dark test reads.
 void PaintCache(UIHost& host, COLORREF colour) {
-  const std::unique_ptr<void, GdiObjectDeleter<HBRUSH>> brush(CreateSolidBrush(colour));
-  RECT all{0, 0, host.size.width, host.size.height};
-  FillRect(host.cacheDC(), &all, static_cast<HBRUSH>(brush.get()));
+  host.PaintSkin(Bytes{}, false, colour, -1);
   GdiFlush();
 }
 
@@ -131,11 +128,17 @@ TEST(UIButton, EachEventPaintsItsStateFromItsFadeLevel) {
     EXPECT_EQ(button.alpha, expected);
   }
 
-  // Without fade effects every look change is immediate.
-  fixture.host().fadeEffects = false;
-  ElementSend(&button, UIM_MOUSELEAVE, 0, 0);
-  EXPECT_EQ(button.state, STATE_NORMAL);
-  EXPECT_EQ(button.alpha, 255);
+  // On a host without fade effects every look change is immediate.
+  ElementTestHostOptions noFades;
+  noFades.fadeEffects = false;
+  ElementTestHost still(noFades);
+  UIButton stillButton;
+  ASSERT_NE(stillButton.Create(still.host(), 10, 10, 70, 24, "确认"), nullptr);
+  for (UINT message : {UIM_MOUSEENTER, UIM_MOUSELEAVE}) {
+    ElementSend(&stillButton, message, 0, 0);
+    EXPECT_EQ(stillButton.state, message == UIM_MOUSEENTER ? STATE_HOVER : STATE_NORMAL) << message;
+    EXPECT_EQ(stillButton.alpha, 255) << message;
+  }
 }
 
 TEST(UIButton, CaptionSitsWhereItsMeasuredSizeCentresIt) {
@@ -200,7 +203,7 @@ TEST(UIButton, FaceIsSquareOrRoundedAfterTheHostBorderStyle) {
   const Case cases[] = {{BORDER_SQUARE, 0}, {BORDER_PLAIN, BORDER_PLAIN}, {BORDER_ROUNDED, BORDER_ROUNDED}};
   for (const Case& c : cases) {
     ElementTestHost fixture;
-    fixture.host().borderStyle = c.borderStyle;
+    fixture.host().BorderStyle(c.borderStyle);
     UIButton button;
     ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "确认"), nullptr);
     EXPECT_EQ(button.rounded, c.rounded) << c.borderStyle;
@@ -231,7 +234,9 @@ TEST(UIButton, FocusFrameShowsForTheFocusCueUnlessTheContentHookSaysNo) {
     ASSERT_NE(button.Create(fixture.host(), 10, 10, 70, 24, "确认"), nullptr);
     UIButton other;
     ASSERT_NE(other.Create(fixture.host(), 100, 10, 70, 24, "x"), nullptr);
-    fixture.host().focusCue = c.cueOnButton ? static_cast<UIElement*>(&button) : &other;
+    UIElement* cued = c.cueOnButton ? static_cast<UIElement*>(&button) : &other;
+    fixture.host().FocusElement(cued, true);
+    ASSERT_EQ(fixture.host().FocusCueElement(), cued);
     button.contentAnswer = c.contentAnswer;
     ElementSend(&button, UIN_PAINT, 0, 0);
     // The frame runs along row 2, outside the caption's clip (from row 3).

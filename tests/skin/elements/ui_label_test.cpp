@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "skin/element/element_messages.h"
@@ -16,18 +15,25 @@
 #include "skin/text/fonts.h"
 #include "tests/skin/support/element_pixels.h"
 #include "tests/skin/support/element_test_host.h"
-#include "tests/skin/support/host_test_window.h"
 
 namespace {
 
 constexpr ARGB kOpaqueRed = 0xFFFF0000;
 constexpr ARGB kOpaqueBlue = 0xFF0000FF;
 
+// Paints the host's skin in one colour: the skin-without-elements the
+// automatic text colour reads.
 void PaintCache(UIHost& host, COLORREF colour) {
-  const std::unique_ptr<void, GdiObjectDeleter<HBRUSH>> brush(CreateSolidBrush(colour));
-  RECT all{0, 0, host.size.width, host.size.height};
-  FillRect(host.cacheDC(), &all, static_cast<HBRUSH>(brush.get()));
+  host.PaintSkin(Bytes{}, false, colour, -1);
   GdiFlush();
+}
+
+// Labels are made not focusable; one that may take the focus gets the focus
+// frame the way Tab gives it.
+void ShowFocusCueOn(UIHost& host, UILabel& label) {
+  label.Focusable(1);
+  host.FocusElement(&label, true);
+  ASSERT_EQ(host.FocusCueElement(), &label);
 }
 
 // Options for a label whose only pixels are its text: no gradient, no border.
@@ -158,7 +164,7 @@ TEST(UILabel, GradientIsPaintedOverTheBorder) {
     options.gradientColour2 = kOpaqueBlue;
     options.borderColour = c.border;
     ASSERT_NE(label.Create(fixture.host(), 10, 10, 60, 30, "", options), nullptr);
-    fixture.host().focusCue = &label;  // an empty label shows no focus frame
+    ShowFocusCueOn(fixture.host(), label);  // an empty label shows no focus frame
     ElementSend(&label, UIN_PAINT, 0, 0);
     const std::uint32_t top = BitmapPixel(label.bitmap.get(), 30, 0);
     const std::uint32_t right = BitmapPixel(label.bitmap.get(), 59, 15);
@@ -188,7 +194,7 @@ TEST(UILabel, FocusFrameSurroundsALabelWithTextWhileItIsTheFocusCue) {
     ElementTestHost fixture;
     UILabel label;
     ASSERT_NE(label.Create(fixture.host(), 10, 10, 80, 30, c.text, TextOnly()), nullptr);
-    fixture.host().focusCue = c.cue ? &label : nullptr;
+    if (c.cue) ShowFocusCueOn(fixture.host(), label);
     ElementSend(&label, UIN_PAINT, 0, 0);
     // The frame's left column lies outside the text's clip (from column 2).
     bool columnDrawn = false;

@@ -49,7 +49,7 @@ BitmapPtr SolidBitmap(int width, int height, ARGB colour) {
 class TreeFixture {
  public:
   TreeFixture() { GdipGraphicsClear(canvas.graphics.get(), 0); }
-  ~TreeFixture() { DestroyElementChain(host.host().firstElement); }
+  ~TreeFixture() { DestroyElementChain(host.host().FirstTopLevel()); }
 
   RecordingElement& Add(const std::string& name, const RectF& rect, ARGB colour, RecordingElement* parent = nullptr) {
     elements.push_back(std::make_unique<RecordingElement>(name, &log));
@@ -65,7 +65,7 @@ class TreeFixture {
 
   void Draw(const RectF& dirty) {
     log.clear();
-    DrawElementTree(host.host(), host.host().firstElement, dirty, canvas.graphics.get());
+    DrawElementTree(host.host(), host.host().FirstTopLevel(), dirty, canvas.graphics.get());
   }
 
   std::vector<std::string> CustomDrawn() const {
@@ -75,8 +75,15 @@ class TreeFixture {
     return names;
   }
 
+  static ElementTestHostOptions Options() {
+    ElementTestHostOptions options;
+    options.width = 100;
+    options.height = 60;
+    return options;
+  }
+
   bool started = (StartGdiplus(), true);
-  ElementTestHost host{ElementTestHostOptions{100, 60}};
+  ElementTestHost host{Options()};
   PargbCanvas canvas{100, 60};
   ElementLog log;
   std::vector<std::unique_ptr<RecordingElement>> elements;

@@ -28,7 +28,7 @@
 #include "skin/elements/ui_button.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/element_drawing.h"
-#include "skin/host/host_thunk.h"
+#include "skin/host/host_subclass.h"
 #include "skin/host/ui_host.h"
 #include "skin/host/window_animation.h"
 #include "skin/platform/window_helpers.h"
@@ -95,7 +95,7 @@ class AttachedHost : public InputTrail {
     Clear();
   }
   ~AttachedHost() {
-    if (host_ && host_->attached) DestroyElements();
+    if (host_ && host_->Attached()) DestroyElements();
     if (GetCapture() == window()) ReleaseCapture();
   }
 
@@ -164,8 +164,8 @@ TEST(HostIntegrationMouse, AMoveEntersAnElementArmsTheLeaveAndTheLeaveEndsTheHov
 
   f.Mouse(WM_MOUSEMOVE, 30, 50);
   EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE"}));
-  EXPECT_EQ(f.host().hover, &a);
-  EXPECT_TRUE(f.host().trackingMouse) << "the first move asks for the leave";
+  EXPECT_EQ(f.host().input().hover(), &a);
+  EXPECT_TRUE(f.host().input().trackingMouse()) << "the first move asks for the leave";
   f.Mouse(WM_MOUSEMOVE, 130, 50);
   EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE", "a:LEAVE", "onMouseLeave(a)", "b:ENTER",
                             "onMouseEnter(b)", "b:MOUSEMOVE"}));
@@ -175,13 +175,13 @@ TEST(HostIntegrationMouse, AMoveEntersAnElementArmsTheLeaveAndTheLeaveEndsTheHov
   EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(WM_MOUSEMOVE, 0, MAKELPARAM(30, 50)),
                                              Exactly(WM_MOUSEMOVE, 0, MAKELPARAM(130, 50)), {WM_MOUSELEAVE}}));
   EXPECT_EQ(f.trail, (Trail{"b:LEAVE", "onMouseLeave(b)"}));
-  EXPECT_EQ(f.host().hover, nullptr);
-  EXPECT_FALSE(f.host().trackingMouse);
+  EXPECT_EQ(f.host().input().hover(), nullptr);
+  EXPECT_FALSE(f.host().input().trackingMouse());
 
   // The next move asks again and enters again.
   f.Clear();
   f.Mouse(WM_MOUSEMOVE, 30, 50);
-  EXPECT_TRUE(f.host().trackingMouse);
+  EXPECT_TRUE(f.host().input().trackingMouse());
   EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE"}));
 }
 
@@ -196,20 +196,20 @@ TEST(HostIntegrationMouse, TheSystemsLeaveArrivesOnceTheCursorHasLeftTheWindow) 
   SetWindowPos(f.window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetCursorPos(kLeft + 30, kTop + 50);
   f.Mouse(WM_MOUSEMOVE, 30, 50);
-  ASSERT_EQ(f.host().hover, &a);
-  ASSERT_TRUE(f.host().trackingMouse);
+  ASSERT_EQ(f.host().input().hover(), &a);
+  ASSERT_TRUE(f.host().input().trackingMouse());
   PumpMessages();  // the system's own moves, if any, stay on a
-  ASSERT_EQ(f.host().hover, &a);
+  ASSERT_EQ(f.host().input().hover(), &a);
   f.Clear();
   f.Recorded();
 
   SetCursorPos(kLeft - 100, kTop - 100);
-  ASSERT_TRUE(PumpUntil([&f] { return !f.host().trackingMouse; })) << "no leave from the system";
+  ASSERT_TRUE(PumpUntil([&f] { return !f.host().input().trackingMouse(); })) << "no leave from the system";
   const DWORD settled = GetTickCount() + 600;  // longer than the system's hover time
   PumpUntil([settled] { return GetTickCount() > settled; });
-  ASSERT_TRUE(PumpUntil([&f] { return !f.host().trackingMouse; }));
+  ASSERT_TRUE(PumpUntil([&f] { return !f.host().input().trackingMouse(); }));
 
-  EXPECT_EQ(f.host().hover, nullptr);
+  EXPECT_EQ(f.host().input().hover(), nullptr);
   ASSERT_GE(f.trail.size(), 2u);
   EXPECT_EQ(Trail(f.trail.end() - 2, f.trail.end()), (Trail{"a:LEAVE", "onMouseLeave(a)"}));
   const std::vector<RecordedMessage> seen = f.Recorded();
@@ -241,7 +241,7 @@ TEST(HostIntegrationMouse, APressTakesTheCaptureAndTheReleaseClicksOnlyOverThePr
                               "onLostFocus(0)", "a:SETFOCUS", "onGotFocus(a)", "a:LBUTTONDOWN"}));
     EXPECT_EQ(GetCapture(), f.window());
     EXPECT_EQ(GetFocus(), f.window()) << "the press gives the window the keyboard focus";
-    EXPECT_EQ(f.host().focus, &a);
+    EXPECT_EQ(f.host().input().focus(), &a);
     f.Clear();
 
     if (c.release.x != 40) f.Mouse(WM_MOUSEMOVE, c.release.x, c.release.y, kLeftButton);
@@ -254,8 +254,8 @@ TEST(HostIntegrationMouse, APressTakesTheCaptureAndTheReleaseClicksOnlyOverThePr
       }
     }
     EXPECT_NE(GetCapture(), f.window());
-    EXPECT_FALSE(f.host().capturing);
-    EXPECT_EQ(f.host().pressed, nullptr);
+    EXPECT_FALSE(f.host().input().capturing());
+    EXPECT_EQ(f.host().input().pressed(), nullptr);
 
     std::vector<ExpectedMessage> passedOn{Exactly(WM_MOUSEMOVE, 0, MAKELPARAM(30, 50)),
                                           Exactly(WM_LBUTTONDOWN, kLeftButton, MAKELPARAM(30, 50))};
@@ -271,7 +271,7 @@ TEST(HostIntegrationMouse, ADoubleClickComesBackAsAMarkedPressAndRaisesTheDouble
   RecordingElement& b = f.Add("b", {120, 40, 60, 30});
   f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
   f.Mouse(WM_LBUTTONUP, 30, 50);
-  ASSERT_EQ(f.host().focus, &a);
+  ASSERT_EQ(f.host().input().focus(), &a);
   f.Recorded();
   f.Clear();
 
@@ -280,7 +280,7 @@ TEST(HostIntegrationMouse, ADoubleClickComesBackAsAMarkedPressAndRaisesTheDouble
   EXPECT_EQ(f.trail, (Trail{"a:LEAVE", "onMouseLeave(a)", "b:QUERYPRESS", "onLeftDown(b)", "a:KILLFOCUS",
                             "onLostFocus(a)", "b:SETFOCUS", "onGotFocus(b)", "onDoubleClick(b)", "b:LBUTTONDOWN"}));
   EXPECT_EQ(f.Only("b", WM_LBUTTONDOWN).wParam, UIM_DBLCLK_MARKER);
-  EXPECT_EQ(f.host().pressed, &b);
+  EXPECT_EQ(f.host().input().pressed(), &b);
   f.Mouse(WM_LBUTTONUP, 130, 50);
   EXPECT_EQ(f.Received("b", UIM_CLICK).size(), 1u) << "the release after a double click clicks too";
   EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(WM_LBUTTONDOWN, UIM_DBLCLK_MARKER, point), {WM_LBUTTONUP}}))
@@ -296,8 +296,8 @@ TEST(HostIntegrationMouse, TheRightButtonRaisesItsEventsForTheElementUnderTheMou
   f.Mouse(WM_RBUTTONUP, 250, 150);
   EXPECT_EQ(f.trail, (Trail{"onRightDown(a)", "a:RBUTTONDOWN", "onRightUp(a)", "a:RBUTTONUP", "a:LEAVE",
                             "onMouseLeave(a)", "onRightDown(0)", "onRightUp(0)"}));
-  EXPECT_FALSE(f.host().capturing);
-  EXPECT_EQ(f.host().focus, nullptr) << "the right button moves no focus";
+  EXPECT_FALSE(f.host().input().capturing());
+  EXPECT_EQ(f.host().input().focus(), nullptr) << "the right button moves no focus";
   EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_RBUTTONDOWN}, {WM_RBUTTONUP}, {WM_RBUTTONDOWN}, {WM_RBUTTONUP}}));
 }
 
@@ -306,7 +306,7 @@ TEST(HostIntegrationMouse, DuringTheFadeInTheMouseIsDroppedButStillPassedOn) {
   RecordingElement& a = f.Add("a", {20, 40, 60, 30});
   f.host().DragMove(true);
   f.host().PaintSkin({}, false, RGB(40, 90, 160), 1);
-  ASSERT_TRUE(f.host().busy);
+  ASSERT_TRUE(f.host().Busy());
 
   f.Mouse(WM_MOUSEMOVE, 30, 50);
   f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
@@ -314,8 +314,8 @@ TEST(HostIntegrationMouse, DuringTheFadeInTheMouseIsDroppedButStillPassedOn) {
   f.Mouse(WM_LBUTTONDOWN, 250, 150, kLeftButton);  // a free spot: no drag either
   f.Mouse(WM_RBUTTONDOWN, 30, 50, MK_RBUTTON);
   EXPECT_EQ(f.trail, Trail{});
-  EXPECT_EQ(f.host().hover, nullptr);
-  EXPECT_EQ(f.host().focus, nullptr);
+  EXPECT_EQ(f.host().input().hover(), nullptr);
+  EXPECT_EQ(f.host().input().focus(), nullptr);
   EXPECT_NE(GetCapture(), f.window());
   EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_MOUSEMOVE},
                                              {WM_LBUTTONDOWN},
@@ -323,11 +323,11 @@ TEST(HostIntegrationMouse, DuringTheFadeInTheMouseIsDroppedButStillPassedOn) {
                                              {WM_LBUTTONDOWN},
                                              {WM_RBUTTONDOWN}}));
 
-  ASSERT_TRUE(PumpUntil([&f] { return !f.host().busy; })) << "the fade-in ends";
+  ASSERT_TRUE(PumpUntil([&f] { return !f.host().Busy(); })) << "the fade-in ends";
   f.Clear();
   f.Mouse(WM_MOUSEMOVE, 30, 50);
   EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE"}));
-  EXPECT_EQ(f.host().hover, &a);
+  EXPECT_EQ(f.host().input().hover(), &a);
 }
 
 // --- the keyboard ---
@@ -336,8 +336,8 @@ const Watched kKeys = Only({WM_KEYDOWN, WM_SYSKEYDOWN});
 
 TEST(HostIntegrationKeyboard, TabCyclesTheFocusableElementsPastTheCaptionAndWraps) {
   AttachedHost f(kKeys, AttachOptions{});  // the caption: title and close button come first in the list
-  ASSERT_NE(f.host().titleLabel, nullptr);
-  ASSERT_EQ(f.host().captionButtons.size(), 1u);
+  ASSERT_NE(f.host().caption().title(), nullptr);
+  ASSERT_EQ(f.host().caption().buttons().size(), 1u);
   RecordingElement& a = f.Add("a", {20, 40, 60, 30});
   f.AddPassive(f.host(), "label", {20, 80, 60, 20});
   RecordingElement& b = f.Add("b", {120, 40, 60, 30});
@@ -356,8 +356,8 @@ TEST(HostIntegrationKeyboard, TabCyclesTheFocusableElementsPastTheCaptionAndWrap
     f.Clear();
     f.Send(WM_KEYDOWN, VK_TAB, 1);
     EXPECT_EQ(f.trail, step.trail);
-    EXPECT_EQ(f.host().focus, step.focus);
-    EXPECT_EQ(f.host().focusCue, step.focus) << "Tab shows the focus frame";
+    EXPECT_EQ(f.host().input().focus(), step.focus);
+    EXPECT_EQ(f.host().input().focusCue(), step.focus) << "Tab shows the focus frame";
   }
   EXPECT_TRUE(MatchesSequence(f.Recorded(), {Exactly(WM_KEYDOWN, VK_TAB, 1), Exactly(WM_KEYDOWN, VK_TAB, 1),
                                              Exactly(WM_KEYDOWN, VK_TAB, 1)}));
@@ -390,7 +390,7 @@ TEST(HostIntegrationKeyboard, AnAccessKeyThatAButtonRegisteredClicksItThroughSys
   f.Name(&next, "next");
   RecordingElement& other = f.Add("other", {120, 40, 60, 30});
   EXPECT_EQ(f.Send(HostMessages().accessKey, other.Id(), 'N'), 1) << "as a button registers its key";
-  ASSERT_EQ(f.host().accessKeys.size(), 2u);
+  ASSERT_EQ(f.host().input().accessKeys().size(), 2u);
 
   f.Send(WM_SYSKEYDOWN, 'N', kAltDown);
   EXPECT_EQ(f.trail, (Trail{"onClick(next)"})) << "the first entry with the key";
@@ -423,8 +423,8 @@ AttachOptions Captioned(int alpha) {
 
 void NameCaptionButtons(AttachedHost& f) {
   const char* names[] = {"close", "maximise", "minimise"};
-  ASSERT_EQ(f.host().captionButtons.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) f.Name(f.host().captionButtons[i].get(), names[i]);
+  ASSERT_EQ(f.host().caption().buttons().size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) f.Name(f.host().caption().buttons()[i].get(), names[i]);
 }
 
 // A left click at (x, y) through the window's messages.
@@ -498,7 +498,7 @@ class RecordedScreen {
   }
   static BOOL RecordingPresenter(HWND window, HDC dc, HostSize size) {
     const UIHost* host = HostOfWindow(window);
-    current_->pushes.push_back(Push{dc, host != nullptr && host->busy, Centre(dc, size)});
+    current_->pushes.push_back(Push{dc, host != nullptr && host->Busy(), Centre(dc, size)});
     return TRUE;
   }
 
@@ -515,12 +515,12 @@ TEST(HostIntegrationCaption, AFadeInAfterAttachEndsOnTheSixthTickWithTheBackBuff
     ASSERT_TRUE(f.attached());
     RecordedScreen screen;
     UIHost& host = f.host();
-    const std::uint32_t before = host.buffer.surface().Pixel(kCaptionedWidth / 2, kCaptionedHeight / 2);
+    const std::uint32_t before = host.surfaces().buffer().surface().Pixel(kCaptionedWidth / 2, kCaptionedHeight / 2);
     host.PaintSkin({}, false, RGB(40, 90, 160), 1);
-    const std::uint32_t after = host.buffer.surface().Pixel(kCaptionedWidth / 2, kCaptionedHeight / 2);
+    const std::uint32_t after = host.surfaces().buffer().surface().Pixel(kCaptionedWidth / 2, kCaptionedHeight / 2);
     ASSERT_NE(before, after);
-    ASSERT_TRUE(host.busy);
-    EXPECT_EQ(host.fadeInAlpha, 0);
+    ASSERT_TRUE(host.Busy());
+    EXPECT_EQ(host.surfaces().fadeInAlpha(), 0);
     EXPECT_TRUE(screen.pushes.empty()) << "nothing is shown before the first tick";
 
     // The window's own timer, tick by tick, through the window procedure.
@@ -531,7 +531,7 @@ TEST(HostIntegrationCaption, AFadeInAfterAttachEndsOnTheSixthTickWithTheBackBuff
     };
     std::vector<Tick> ticks;
     const DWORD deadline = GetTickCount() + 3000;
-    while (host.busy && GetTickCount() < deadline) {
+    while (host.Busy() && GetTickCount() < deadline) {
       MSG message;
       if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         Sleep(5);
@@ -540,7 +540,7 @@ TEST(HostIntegrationCaption, AFadeInAfterAttachEndsOnTheSixthTickWithTheBackBuff
       DispatchMessageA(&message);
       if (message.message == WM_TIMER && message.hwnd == f.window() &&
           message.wParam == reinterpret_cast<UINT_PTR>(&host)) {
-        ticks.push_back(Tick{host.busy, host.fadeInAlpha, screen.pushes.size()});
+        ticks.push_back(Tick{host.Busy(), host.surfaces().fadeInAlpha(), screen.pushes.size()});
       }
     }
     ASSERT_EQ(ticks.size(), 6u);
@@ -549,7 +549,7 @@ TEST(HostIntegrationCaption, AFadeInAfterAttachEndsOnTheSixthTickWithTheBackBuff
       EXPECT_EQ(ticks[i].alpha, std::min(51 * static_cast<int>(i + 1), 255));
     }
     EXPECT_FALSE(ticks[5].busy) << "the sixth tick ends the fade-in";
-    EXPECT_EQ(host.animDC(), nullptr);
+    EXPECT_EQ(host.surfaces().animDC(), nullptr);
     EXPECT_FALSE(KillTimer(f.window(), reinterpret_cast<UINT_PTR>(&host))) << "the timer is gone";
 
     if (alpha == -1) {
@@ -561,13 +561,13 @@ TEST(HostIntegrationCaption, AFadeInAfterAttachEndsOnTheSixthTickWithTheBackBuff
     ASSERT_EQ(ticks[5].pushes, 8u);
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(ticks[i].pushes, i + 1) << "one push per blending tick";
     for (std::size_t i = 0; i < 6; ++i) {
-      EXPECT_NE(screen.pushes[i].dc, host.bufferDC()) << "push " << i;
+      EXPECT_NE(screen.pushes[i].dc, host.surfaces().bufferDC()) << "push " << i;
       EXPECT_TRUE(screen.pushes[i].busy);
     }
     EXPECT_EQ(screen.pushes[0].centre, before) << "the first push shows the window as it was";
     EXPECT_EQ(screen.pushes[5].centre, after) << "the last blend is the finished picture";
     for (std::size_t i = 6; i < 8; ++i) {
-      EXPECT_EQ(screen.pushes[i].dc, host.bufferDC());
+      EXPECT_EQ(screen.pushes[i].dc, host.surfaces().bufferDC());
       EXPECT_EQ(screen.pushes[i].centre, after);
     }
     EXPECT_FALSE(screen.pushes[7].busy) << "the rebuilt window, once the host is idle";
@@ -600,7 +600,7 @@ TEST(HostIntegrationCaption, TheCloseButtonPlaysTheCloseAnimationAndHidesTheWind
         << "hidden, then the close goes on to the window";
     ASSERT_TRUE(closing);
     EXPECT_FALSE(IsWindowVisible(f.window()));
-    EXPECT_FALSE(f.host().busy);
+    EXPECT_FALSE(f.host().Busy());
 
     // The fade: the window as it is, 15 fading frames, then nothing.
     ASSERT_EQ(closeEnds - closeStarts, 17u);
@@ -624,15 +624,15 @@ TEST(HostIntegrationCaption, TheCloseButtonOfAWindowThatLeavesTheCloseToTheSyste
     NameCaptionButtons(f);
     f.host().SetCloseAnimation(ANIM_ZOOM);
     RecordedScreen screen;
-    if (withTool) f.host().captionButtons[0]->TooltipText("Close");
+    if (withTool) f.host().caption().buttons()[0]->TooltipText("Close");
     const HWND window = f.window();
     Click(f, 370, 15);
     ASSERT_TRUE(IsWindow(window));
-    EXPECT_EQ(f.host().toolInfo.text, withTool ? "Close" : "");
+    EXPECT_EQ(f.host().tooltip().tool().text, withTool ? "Close" : "");
     EXPECT_TRUE(MatchesSequence(f.Recorded(), {{WM_DESTROY}, {WM_NCDESTROY}}));
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_FALSE(f.host().attached);
-    EXPECT_EQ(f.host().captionButtons.size(), 0u);
+    EXPECT_FALSE(f.host().Attached());
+    EXPECT_EQ(f.host().caption().buttons().size(), 0u);
     EXPECT_EQ(screen.sleeps.size(), 15u) << "the close animation played first";
     PumpMessages();
   }
@@ -642,7 +642,7 @@ TEST(HostIntegrationCaption, TheCloseButtonOfAWindowThatLeavesTheCloseToTheSyste
 // window procedure, to their end.
 TEST(HostIntegrationCaption, ACaptionButtonsFadeRunsOnTheWindowsTimerToItsEnd) {
   AttachedHost f(Only({}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
-  CaptionButton& close = *f.host().captionButtons[0];
+  CaptionButton& close = *f.host().caption().buttons()[0];
   ASSERT_EQ(close.Alpha(), 255) << "attach showed the buttons at once";
   f.Mouse(WM_MOUSEMOVE, 370, 15);
   EXPECT_EQ(close.state, STATE_HOVER);
@@ -664,27 +664,27 @@ TEST(HostIntegrationCaption, TheMaximiseAndMinimiseButtonsDoWhatTheyPost) {
   PumpMessages();
   EXPECT_TRUE(Contains(f.trail, "window:SYSCOMMAND f030"));
   ASSERT_TRUE(IsZoomed(f.window()));
-  EXPECT_EQ(host.size, (HostSize{work.width + 14, work.height + 14})) << "overhanging the work area";
+  EXPECT_EQ(host.surfaces().size(), (HostSize{work.width + 14, work.height + 14})) << "overhanging the work area";
   RECT r{};
   GetWindowRect(f.window(), &r);
   EXPECT_EQ(r.left, work.left - 7);
   EXPECT_EQ(r.top, work.top - 7);
-  EXPECT_EQ(host.captionButtons[0]->rect.x, host.size.width - 45) << "the caption follows the new width";
-  EXPECT_EQ(host.captionButtons[1]->rect.x, host.size.width - 73);
+  EXPECT_EQ(host.caption().buttons()[0]->rect.x, host.surfaces().size().width - 45) << "the caption follows the new width";
+  EXPECT_EQ(host.caption().buttons()[1]->rect.x, host.surfaces().size().width - 73);
   // A rounded region's box leaves out one more pixel on the right and at
   // the bottom than the corners it was made from (5, 5, w - 4, h - 4).
-  EXPECT_TRUE(RegionBoxIs(f.window(), RECT{5, 5, host.size.width - 5, host.size.height - 5}))
+  EXPECT_TRUE(RegionBoxIs(f.window(), RECT{5, 5, host.surfaces().size().width - 5, host.surfaces().size().height - 5}))
       << "a maximised window's region reaches one pixel further";
 
   // The same button restores a maximised window.
   f.Clear();
-  Click(f, host.size.width - 60, 15);
+  Click(f, host.surfaces().size().width - 60, 15);
   PumpMessages();
   EXPECT_TRUE(Contains(f.trail, "onClick(maximise)"));
   EXPECT_TRUE(Contains(f.trail, "window:SYSCOMMAND f120"));
   EXPECT_FALSE(IsZoomed(f.window()));
-  EXPECT_EQ(host.size, (HostSize{kCaptionedWidth, kCaptionedHeight}));
-  EXPECT_EQ(host.captionButtons[0]->rect.x, kCaptionedWidth - 45);
+  EXPECT_EQ(host.surfaces().size(), (HostSize{kCaptionedWidth, kCaptionedHeight}));
+  EXPECT_EQ(host.caption().buttons()[0]->rect.x, kCaptionedWidth - 45);
   EXPECT_TRUE(RegionBoxIs(f.window(), RECT{6, 6, kCaptionedWidth - 6, kCaptionedHeight - 6}));
 
   // Minimise, once: an iconic window posts nothing more.
@@ -694,7 +694,7 @@ TEST(HostIntegrationCaption, TheMaximiseAndMinimiseButtonsDoWhatTheyPost) {
   EXPECT_TRUE(Contains(f.trail, "onClick(minimise)"));
   EXPECT_TRUE(Contains(f.trail, "window:SYSCOMMAND f020"));
   EXPECT_TRUE(IsIconic(f.window()));
-  EXPECT_EQ(host.size, (HostSize{kCaptionedWidth, kCaptionedHeight})) << "a minimise is no new size";
+  EXPECT_EQ(host.surfaces().size(), (HostSize{kCaptionedWidth, kCaptionedHeight})) << "a minimise is no new size";
   f.Clear();
   Click(f, 310, 15);
   PumpMessages();
@@ -702,14 +702,14 @@ TEST(HostIntegrationCaption, TheMaximiseAndMinimiseButtonsDoWhatTheyPost) {
   EXPECT_FALSE(Contains(f.trail, "window:SYSCOMMAND f020"));
   ShowWindow(f.window(), SW_RESTORE);
   PumpMessages();
-  EXPECT_EQ(host.size, (HostSize{kCaptionedWidth, kCaptionedHeight}));
+  EXPECT_EQ(host.surfaces().size(), (HostSize{kCaptionedWidth, kCaptionedHeight}));
 }
 
 TEST(HostIntegrationCaption, DragAndResizeStartTheSystemLoopsWhichTheHookSwallows) {
   AttachOptions options = Captioned(-1);
   options.resizable = true;
   AttachedHost f(Only({}), options, kBoxes, kCaptionedWidth, kCaptionedHeight);
-  ASSERT_TRUE(f.host().dragMove);
+  ASSERT_TRUE(f.host().skin().dragMove());
   f.AddPassive(f.host(), "label", {100, 100, 80, 20});
   const struct {
     const char* name;
@@ -758,14 +758,14 @@ TEST(HostIntegrationResize, ARealResizeRebuildsTheSurfacesOnceAndLaysTheCaptionO
   std::vector<HostSize> paints;
   host.SetSizeChangedHandler([&changes](HWND, int w, int h) { changes.push_back(HostSize{w, h}); });
   host.SetBackgroundDrawnHandler([&paints](HWND, GpGraphics*, int w, int h) { paints.push_back(HostSize{w, h}); });
-  const HBITMAP before = host.bufferDib();
+  const HBITMAP before = host.surfaces().bufferDib();
 
   SetWindowPos(f.window(), nullptr, 0, 0, 520, 260, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(changes, (std::vector<HostSize>{{520, 260}}));
   EXPECT_EQ(paints, (std::vector<HostSize>{{520, 260}})) << "one new skin";
-  EXPECT_EQ(host.size, (HostSize{520, 260}));
-  EXPECT_NE(host.bufferDib(), before);
-  for (HBITMAP surface : {host.bufferDib(), host.cacheDib()}) {
+  EXPECT_EQ(host.surfaces().size(), (HostSize{520, 260}));
+  EXPECT_NE(host.surfaces().bufferDib(), before);
+  for (HBITMAP surface : {host.surfaces().bufferDib(), host.surfaces().cacheDib()}) {
     BITMAP bitmap{};
     ASSERT_NE(GetObjectA(surface, sizeof bitmap, &bitmap), 0);
     EXPECT_EQ(bitmap.bmWidth, 520);
@@ -773,10 +773,10 @@ TEST(HostIntegrationResize, ARealResizeRebuildsTheSurfacesOnceAndLaysTheCaptionO
   }
   const int buttonX[] = {475, 447, 419};
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(host.captionButtons[i]->rect.x, buttonX[i]) << "button " << i;
-    EXPECT_EQ(host.captionButtons[i]->rect.y, 7);
+    EXPECT_EQ(host.caption().buttons()[i]->rect.x, buttonX[i]) << "button " << i;
+    EXPECT_EQ(host.caption().buttons()[i]->rect.y, 7);
   }
-  const RectF title = host.titleLabel->rect;
+  const RectF title = host.caption().title()->rect;
   EXPECT_EQ(title.x, 29);
   EXPECT_EQ(title.width, 419 - 29) << "the title ends where the buttons begin";
   const std::vector<RecordedMessage> sizes = f.Recorded();
@@ -825,19 +825,19 @@ TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaints
     RecordingElement& b = f.Add("b", {120, 60, 60, 30});
     a.TooltipText("a tip");
     f.Mouse(WM_MOUSEMOVE, 30, 70);  // the tooltip's tool goes onto a
-    ASSERT_EQ(host.toolInfo.text, "a tip");
-    const HWND tooltip = host.tooltipWindow.get();
+    ASSERT_EQ(host.tooltip().tool().text, "a tip");
+    const HWND tooltip = host.tooltip().window();
     a.Invalidate();
     b.Repaint();
     host.PaintSkin({}, false, RGB(40, 90, 160), 1);
-    ASSERT_TRUE(host.busy);
+    ASSERT_TRUE(host.Busy());
 
     HANDLE propertyAtDestroy = reinterpret_cast<HANDLE>(1);
     f.onOwnProcedure = [&](UINT message) {
       if (message == WM_DESTROY) propertyAtDestroy = GetPropA(f.window(), kHostWindowProperty);
     };
     const HWND window = f.window();
-    const void* thunkCode = host.thunk->code();
+    const void* thunkCode = host.subclass().thunk()->code();
     AccessViolations crashes;
     ASSERT_TRUE(DestroyWindow(window));
     EXPECT_FALSE(IsWindow(window));
@@ -846,14 +846,14 @@ TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaints
     MEMORY_BASIC_INFORMATION thunkMemory{};
     VirtualQuery(thunkCode, &thunkMemory, sizeof thunkMemory);
     EXPECT_EQ(thunkMemory.State, static_cast<DWORD>(MEM_FREE)) << "the thunk, after the window's last message";
-    EXPECT_FALSE(host.attached);
-    EXPECT_FALSE(host.busy);
-    EXPECT_EQ(host.tooltipWindow.get(), nullptr);
+    EXPECT_FALSE(host.Attached());
+    EXPECT_FALSE(host.Busy());
+    EXPECT_EQ(host.tooltip().window(), nullptr);
     EXPECT_FALSE(IsWindow(tooltip));
     EXPECT_EQ(a.Cell(), nullptr);
     EXPECT_EQ(b.Cell(), nullptr);
-    EXPECT_EQ(host.animDC(), nullptr);
-    EXPECT_EQ(host.bufferDC(), nullptr);
+    EXPECT_EQ(host.surfaces().animDC(), nullptr);
+    EXPECT_EQ(host.surfaces().bufferDC(), nullptr);
     PumpMessages();  // whatever was still posted to the window
     f.LetHostGo();
     EXPECT_EQ(crashes.count(), 0);
@@ -863,7 +863,7 @@ TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaints
 TEST(HostIntegrationDestroy, AHostLetGoDuringItsFadeInLeavesNoTimerOnTheWindow) {
   AttachedHost f(Only({WM_TIMER}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
   f.host().PaintSkin({}, false, RGB(40, 90, 160), 1);
-  ASSERT_TRUE(f.host().busy);
+  ASSERT_TRUE(f.host().Busy());
   f.LetHostGo();
   EXPECT_EQ(GetWindowLongPtrA(f.window(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(f.ownProcedure()));
   EXPECT_EQ(GetPropA(f.window(), kHostWindowProperty), nullptr);
@@ -917,7 +917,7 @@ TEST(HostIntegrationDestroy, AnOwnerFreeingItsHostAtWmDestroyUnderASelfRemovingS
   AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}));
   const HWND window = f.window();
   ASSERT_TRUE(SetWindowSubclass(window, &SelfRemovingSubclass, 1, 0));
-  const void* thunkCode = f.host().thunk->code();
+  const void* thunkCode = f.host().subclass().thunk()->code();
   f.onOwnProcedure = [&f](UINT message) {
     if (message == WM_DESTROY) f.LetHostGo();  // as owners of per-window state do
   };
@@ -998,7 +998,7 @@ void Play(AttachedHost& f, const std::vector<Step>& steps) {
     } else if (step.message == WM_KEYDOWN) {
       f.Send(WM_KEYDOWN, step.wParam, 1);
     } else if (step.message == kRepaint) {
-      PostInvalidateRect(f.window(), f.host().pendingRects, RectF{20, 40, 60, 30}, REPAINT_QUEUED);
+      PostInvalidateRect(f.window(), f.host().PendingRepaints(), RectF{20, 40, 60, 30}, REPAINT_QUEUED);
       PumpMessages();
     } else {
       f.Mouse(step.message, step.x, step.y, step.wParam);
@@ -1010,13 +1010,25 @@ void Play(AttachedHost& f, const std::vector<Step>& steps) {
 // letItGo from one of the caller's routines.
 using LetGoPlace = std::function<void(UIHost& host, RecordingElement& a, const std::function<void()>& letItGo)>;
 
-LetGoPlace AtEvent(ElementEventHandler UIHost::*event) {
+// Sets the host's routine for event through its own setter.
+void SetEventHandler(UIHost& host, HostEvent event, ElementEventHandler handler) {
+  using Setter = void (UIHost::*)(ElementEventHandler);
+  // In the order of HostEvent.
+  static const Setter setters[kHostEventCount] = {
+      &UIHost::SetLeftDownHandler,   &UIHost::SetLeftUpHandler,     &UIHost::SetClickHandler,
+      &UIHost::SetDoubleClickHandler, &UIHost::SetRightDownHandler, &UIHost::SetRightUpHandler,
+      &UIHost::SetMouseEnterHandler, &UIHost::SetMouseLeaveHandler, &UIHost::SetGotFocusHandler,
+      &UIHost::SetLostFocusHandler};
+  (host.*setters[static_cast<std::size_t>(event)])(std::move(handler));
+}
+
+LetGoPlace AtEvent(HostEvent event) {
   return [event](UIHost& host, RecordingElement&, const std::function<void()>& letItGo) {
-    const ElementEventHandler noted = host.*event;
-    host.*event = [noted, letItGo](HWND w, UIElement* e, WPARAM wp, LPARAM lp, int type) {
+    const ElementEventHandler noted = host.hooks().event(event);
+    SetEventHandler(host, event, [noted, letItGo](HWND w, UIElement* e, WPARAM wp, LPARAM lp, int type) {
       noted(w, e, wp, lp, type);
       letItGo();
-    };
+    });
   };
 }
 
@@ -1046,16 +1058,16 @@ TEST(HostIntegrationLetGo, AHostLetGoFromAnyCallerCodeIsNotTouchedAgain) {
   };
   // a at (20, 40, 60, 30), b at (120, 40, 60, 30).
   const LetGoCase cases[] = {
-      {"onLeftDown", AtEvent(&UIHost::onLeftDown), {}, {Down(30, 50)}},
-      {"onLostFocus", AtEvent(&UIHost::onLostFocus), {}, {Down(30, 50)}},
-      {"onGotFocus", AtEvent(&UIHost::onGotFocus), {}, {Down(30, 50)}},
-      {"onDoubleClick", AtEvent(&UIHost::onDoubleClick), {}, {{WM_LBUTTONDBLCLK, 30, 50, kLeftButton}}},
-      {"onLeftUp", AtEvent(&UIHost::onLeftUp), {Down(30, 50)}, {Up(30, 50)}},
-      {"onClick", AtEvent(&UIHost::onClick), {Down(30, 50)}, {Up(30, 50)}},
-      {"onMouseEnter", AtEvent(&UIHost::onMouseEnter), {}, {MoveTo(30, 50)}},
-      {"onMouseLeave", AtEvent(&UIHost::onMouseLeave), {MoveTo(30, 50)}, {MoveTo(130, 50)}},
-      {"onRightDown", AtEvent(&UIHost::onRightDown), {}, {{WM_RBUTTONDOWN, 30, 50, MK_RBUTTON}}},
-      {"onRightUp", AtEvent(&UIHost::onRightUp), {}, {{WM_RBUTTONUP, 30, 50, 0}}},
+      {"onLeftDown", AtEvent(HostEvent::LeftDown), {}, {Down(30, 50)}},
+      {"onLostFocus", AtEvent(HostEvent::LostFocus), {}, {Down(30, 50)}},
+      {"onGotFocus", AtEvent(HostEvent::GotFocus), {}, {Down(30, 50)}},
+      {"onDoubleClick", AtEvent(HostEvent::DoubleClick), {}, {{WM_LBUTTONDBLCLK, 30, 50, kLeftButton}}},
+      {"onLeftUp", AtEvent(HostEvent::LeftUp), {Down(30, 50)}, {Up(30, 50)}},
+      {"onClick", AtEvent(HostEvent::Click), {Down(30, 50)}, {Up(30, 50)}},
+      {"onMouseEnter", AtEvent(HostEvent::MouseEnter), {}, {MoveTo(30, 50)}},
+      {"onMouseLeave", AtEvent(HostEvent::MouseLeave), {MoveTo(30, 50)}, {MoveTo(130, 50)}},
+      {"onRightDown", AtEvent(HostEvent::RightDown), {}, {{WM_RBUTTONDOWN, 30, 50, MK_RBUTTON}}},
+      {"onRightUp", AtEvent(HostEvent::RightUp), {}, {{WM_RBUTTONUP, 30, 50, 0}}},
       {"size changed", atSizeChanged, {}, {{WM_SIZE, 340, 220}}},
       {"background drawn", atBackgroundDrawn, {}, {{WM_SIZE, 340, 220}}},
       {"a:QUERYPRESS", AtElementMessage(UIM_QUERYPRESS), {}, {Down(30, 50)}},
@@ -1109,11 +1121,11 @@ TEST(HostIntegrationLetGo, AHostLetGoFromAnyCallerCodeIsNotTouchedAgain) {
             << "still passed on to the window's own procedure";
       } else {
         EXPECT_FALSE(IsWindow(window));
-        EXPECT_FALSE(host.attached);
-        EXPECT_FALSE(host.capturing) << "a window gone holds no press";
-        EXPECT_EQ(host.pressed, nullptr);
-        EXPECT_EQ(host.hover, nullptr);
-        EXPECT_EQ(host.focus, nullptr);
+        EXPECT_FALSE(host.Attached());
+        EXPECT_FALSE(host.input().capturing()) << "a window gone holds no press";
+        EXPECT_EQ(host.input().pressed(), nullptr);
+        EXPECT_EQ(host.input().hover(), nullptr);
+        EXPECT_EQ(host.input().focus(), nullptr);
         EXPECT_NE(GetCapture(), window);
       }
     }
@@ -1129,12 +1141,12 @@ TEST(HostIntegrationLetGo, APressedElementThatDestroysItselfOnTheReleaseGetsNoLe
     if (message == WM_LBUTTONUP) self.Destroy();
   };
   f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
-  ASSERT_TRUE(f.host().capturing);
+  ASSERT_TRUE(f.host().input().capturing());
   f.Clear();
   f.Mouse(WM_LBUTTONUP, 30, 50);
   EXPECT_EQ(f.trail, (Trail{"a:LBUTTONUP"})) << "no event names an element that has gone, nor no element";
-  EXPECT_FALSE(f.host().capturing);
-  EXPECT_EQ(f.host().pressed, nullptr);
+  EXPECT_FALSE(f.host().input().capturing());
+  EXPECT_EQ(f.host().input().pressed(), nullptr);
   EXPECT_NE(GetCapture(), f.window());
 }
 
@@ -1167,16 +1179,16 @@ TEST(HostIntegrationMouse, AClickRaisedAfterItsPressHasEndedLetsALoopInOnClickTa
       HWND capture = nullptr;
     } atClick;
     bool inLoop = false;
-    const ElementEventHandler noted = host.onClick;
-    host.onClick = [&](HWND w, UIElement* e, WPARAM wp, LPARAM lp, int type) {
+    const ElementEventHandler noted = host.hooks().event(HostEvent::Click);
+    host.SetClickHandler([&](HWND w, UIElement* e, WPARAM wp, LPARAM lp, int type) {
       noted(w, e, wp, lp, type);
       if (inLoop) return;
       inLoop = true;
-      atClick = {host.capturing, host.pressed, GetCapture()};
+      atClick = {host.input().capturing(), host.input().pressed(), GetCapture()};
       // The loop takes the user's next click.
       for (const Step& step : c.next) PostMessageA(f.window(), step.message, step.wParam, MAKELPARAM(step.x, step.y));
       PumpMessages();
-    };
+    });
     f.Mouse(WM_MOUSEMOVE, 30, 50);
     f.Mouse(WM_LBUTTONDOWN, 30, 50, kLeftButton);
     f.Clear();
@@ -1188,7 +1200,7 @@ TEST(HostIntegrationMouse, AClickRaisedAfterItsPressHasEndedLetsALoopInOnClickTa
     Trail expected{"a:LBUTTONUP", "onLeftUp(a)", "a:CLICK", "onClick(a)"};
     expected.insert(expected.end(), c.nested.begin(), c.nested.end());
     EXPECT_EQ(f.trail, expected);
-    EXPECT_FALSE(host.capturing);
+    EXPECT_FALSE(host.input().capturing());
   }
 }
 
@@ -1215,8 +1227,8 @@ TEST(HostIntegrationMouse, APressWhoseCaptureIsTakenAwayEndsAndTheNextWholeClick
     f.Clear();
 
     c.takeAway(f, other.get());
-    EXPECT_FALSE(f.host().capturing);
-    EXPECT_EQ(f.host().pressed, nullptr);
+    EXPECT_FALSE(f.host().input().capturing());
+    EXPECT_EQ(f.host().input().pressed(), nullptr);
     EXPECT_EQ(f.trail, Trail{}) << "no onLeftUp, no click";
 
     f.Mouse(WM_MOUSEMOVE, 130, 50);
@@ -1224,7 +1236,7 @@ TEST(HostIntegrationMouse, APressWhoseCaptureIsTakenAwayEndsAndTheNextWholeClick
     f.Mouse(WM_LBUTTONUP, 130, 50);
     EXPECT_EQ(f.Received("b", UIM_CLICK).size(), 1u) << "the next whole click is not swallowed";
     EXPECT_TRUE(f.Received("a", UIM_CLICK).empty());
-    EXPECT_FALSE(f.host().capturing);
+    EXPECT_FALSE(f.host().input().capturing());
     if (GetCapture() == other.get()) ReleaseCapture();
   }
 }
@@ -1259,7 +1271,7 @@ TEST(HostIntegrationMouse, APressTellsTheWindowThatHadTheFocusOnceThatItLostIt) 
 // neither takes their ticks nor stops them.
 TEST(HostIntegrationCaption, AnElementsFadeTimerLeavesTheWindowsOwnTimersAlone) {
   AttachedHost f(Only({WM_TIMER}), Captioned(-1), kBoxes, kCaptionedWidth, kCaptionedHeight);
-  CaptionButton& close = *f.host().captionButtons[0];
+  CaptionButton& close = *f.host().caption().buttons()[0];
   const UINT_PTR own[] = {1, 2, 3, 5};
   for (UINT_PTR id : own) ASSERT_NE(SetTimer(f.window(), id, 15, nullptr), 0u);
   EXPECT_EQ(close.Id() % 2, 1u);
@@ -1311,7 +1323,7 @@ TEST(HostIntegrationPrivateMessages, AMessageTheHostDidNotSendReachesTheWindowsP
     EXPECT_EQ(own, before);
   }
   EXPECT_EQ(crashes.count(), 0);
-  EXPECT_EQ(f.host().pendingRects.size(), 0u);
+  EXPECT_EQ(f.host().PendingRepaints().size(), 0u);
 }
 
 // A message hook that answers WM_DESTROY keeps it from the host: the host
@@ -1332,8 +1344,8 @@ TEST(HostIntegrationDestroy, AHookAnsweringWmDestroyStillHasTheHostLetTheWindowG
     RecordingElement& a = f.Add("a", {20, 60, 60, 30});
     a.TooltipText("a tip");
     f.Mouse(WM_MOUSEMOVE, 30, 70);  // the tooltip's tool goes onto a
-    const HWND tooltip = host.tooltipWindow.get();
-    const void* thunkCode = host.thunk->code();
+    const HWND tooltip = host.tooltip().window();
+    const void* thunkCode = host.subclass().thunk()->code();
     const std::vector<UINT> answered = c.answered;
     host.SetMessageHook([answered](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
       return std::find(answered.begin(), answered.end(), message) != answered.end() ? 0 : kLeaveToHost;
@@ -1341,11 +1353,11 @@ TEST(HostIntegrationDestroy, AHookAnsweringWmDestroyStillHasTheHostLetTheWindowG
     AccessViolations crashes;
     ASSERT_TRUE(DestroyWindow(f.window()));
     EXPECT_TRUE(MatchesSequence(f.Recorded(), c.ownProcedure));
-    EXPECT_FALSE(host.attached) << "let go at the window's last message";
+    EXPECT_FALSE(host.Attached()) << "let go at the window's last message";
     EXPECT_FALSE(IsWindow(tooltip));
     EXPECT_EQ(a.Cell(), nullptr) << "every element destroyed";
-    EXPECT_EQ(host.bufferDC(), nullptr);
-    EXPECT_EQ(host.windowDC.get(), nullptr);
+    EXPECT_EQ(host.surfaces().bufferDC(), nullptr);
+    EXPECT_EQ(host.surfaces().windowDC(), nullptr);
     MEMORY_BASIC_INFORMATION memory{};
     VirtualQuery(thunkCode, &memory, sizeof memory);
     EXPECT_EQ(memory.State, static_cast<DWORD>(MEM_FREE));

@@ -3,7 +3,9 @@
 // and by access keys, the access-key list, and moving the focus by code.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "skin/element/element_messages.h"
 #include "skin/host/ui_host.h"
@@ -19,13 +21,13 @@ TEST(HostFocus, FocusElementMovesTheFocusWithNotificationsAndNoEvents) {
   RecordingElement& b = f.Add("b", {10, 40, 50, 20});
   f.host().FocusElement(&a, false);
   EXPECT_EQ(f.trail, (Trail{"a:SETFOCUS"}));
-  EXPECT_EQ(f.host().focus, &a);
-  EXPECT_EQ(f.host().focusCue, nullptr);
+  EXPECT_EQ(f.host().input().focus(), &a);
+  EXPECT_EQ(f.host().input().focusCue(), nullptr);
 
   f.Clear();
   f.host().FocusElement(&b, true);
   EXPECT_EQ(f.trail, (Trail{"a:KILLFOCUS", "b:SETFOCUS"}));
-  EXPECT_EQ(f.host().focusCue, &b);
+  EXPECT_EQ(f.host().input().focusCue(), &b);
   const ElementEvent kill = f.Only("a", UIM_KILLFOCUS);
   EXPECT_EQ(kill.wParam, 0u);
   EXPECT_EQ(kill.lParam, reinterpret_cast<LPARAM>(&b));
@@ -53,8 +55,8 @@ TEST(HostFocus, FocusElementRefusesWhatCannotTakeTheFocus) {
     f.Clear();
     f.host().FocusElement(&b, true);
     EXPECT_EQ(f.trail, Trail{}) << c.what;
-    EXPECT_EQ(f.host().focus, &a) << c.what;
-    EXPECT_EQ(f.host().focusCue, &a) << c.what;
+    EXPECT_EQ(f.host().input().focus(), &a) << c.what;
+    EXPECT_EQ(f.host().input().focusCue(), &a) << c.what;
   }
   // The focus itself, null, and an element of another host.
   InputTestHost f;
@@ -68,8 +70,8 @@ TEST(HostFocus, FocusElementRefusesWhatCannotTakeTheFocus) {
   f.host().FocusElement(&stranger, true);
   EXPECT_EQ(f.trail, Trail{});
   EXPECT_EQ(other.trail, Trail{});
-  EXPECT_EQ(f.host().focus, &a);
-  EXPECT_EQ(f.host().focusCue, nullptr);
+  EXPECT_EQ(f.host().input().focus(), &a);
+  EXPECT_EQ(f.host().input().focusCue(), nullptr);
 }
 
 // A top-level list with every kind of element Tab must skip: a caption
@@ -87,7 +89,7 @@ struct TabFixture {
   }
   std::string Tab() {
     f.host().OnKeyDown(WM_KEYDOWN, VK_TAB, 0);
-    return f.NameOf(f.host().focus);
+    return f.NameOf(f.host().input().focus());
   }
   InputTestHost f;
 };
@@ -96,7 +98,7 @@ TEST(HostKeyboard, TabCyclesThroughTheFocusableTopLevelElementsAndWraps) {
   TabFixture t;
   // With nothing focused the walk starts after the first element.
   EXPECT_EQ(t.Tab(), "a");
-  EXPECT_EQ(t.f.host().focusCue, t.f.host().focus);  // moved by keyboard: the cue shows
+  EXPECT_EQ(t.f.host().input().focusCue(), t.f.host().input().focus());  // moved by keyboard: the cue shows
   EXPECT_EQ(t.Tab(), "b");
   EXPECT_EQ(t.Tab(), "c");
   EXPECT_EQ(t.Tab(), "a");
@@ -111,20 +113,20 @@ TEST(HostKeyboard, TabWithoutACandidateChangesNothing) {
   f.AddPassive("label", {10, 40, 50, 20});
   RecordingElement& only = f.Add("only", {10, 10, 50, 20});
   f.host().OnKeyDown(WM_KEYDOWN, VK_TAB, 0);  // to the one candidate
-  EXPECT_EQ(f.host().focus, &only);
+  EXPECT_EQ(f.host().input().focus(), &only);
   f.Clear();
   f.host().OnKeyDown(WM_KEYDOWN, VK_TAB, 0);  // back at the focus: stays
   EXPECT_EQ(f.trail, (Trail{"only:KEYDOWN"}));
-  EXPECT_EQ(f.host().focus, &only);
+  EXPECT_EQ(f.host().input().focus(), &only);
 
-  only.disabled = 1;
-  f.host().focus = nullptr;
+  only.Disabled(1);  // the focus leaves it
+  ASSERT_EQ(f.host().input().focus(), nullptr);
   f.host().OnKeyDown(WM_KEYDOWN, VK_TAB, 0);  // round everything: nothing
-  EXPECT_EQ(f.host().focus, nullptr);
+  EXPECT_EQ(f.host().input().focus(), nullptr);
 
   InputTestHost empty;
   empty.host().OnKeyDown(WM_KEYDOWN, VK_TAB, 0);
-  EXPECT_EQ(empty.host().focus, nullptr);
+  EXPECT_EQ(empty.host().input().focus(), nullptr);
 }
 
 TEST(HostKeyboard, TabFromAChildGoesOnInTheTopLevelList) {
@@ -135,18 +137,18 @@ TEST(HostKeyboard, TabFromAChildGoesOnInTheTopLevelList) {
   f.host().FocusElement(&inner, false);
   f.host().OnKeyDown(WM_KEYDOWN, VK_TAB, 0);
   // inner is the last of its list: the walk goes on at the top level's start.
-  EXPECT_EQ(f.NameOf(f.host().focus), "a");
+  EXPECT_EQ(f.NameOf(f.host().input().focus()), "a");
 }
 
 TEST(HostKeyboard, AFocusedElementThatUsesTheKeyStopsTheHost) {
   TabFixture t;
   t.Tab();
-  RecordingElement& a = *static_cast<RecordingElement*>(t.f.host().focus);
+  RecordingElement& a = *static_cast<RecordingElement*>(t.f.host().input().focus());
   a.answers[WM_KEYDOWN] = 0;
   t.f.Clear();
   for (WPARAM key : {VK_TAB, VK_RETURN, VK_SPACE}) t.f.host().OnKeyDown(WM_KEYDOWN, key, 0);
   EXPECT_EQ(t.f.trail, (Trail{"a:KEYDOWN", "a:KEYDOWN", "a:KEYDOWN"}));
-  EXPECT_EQ(t.f.host().focus, &a);
+  EXPECT_EQ(t.f.host().input().focus(), &a);
 }
 
 TEST(HostKeyboard, EnterAndSpaceClickTheFocusedElementWhenItLeavesThem) {
@@ -172,9 +174,13 @@ TEST(HostKeyboard, EnterAndSpaceClickTheFocusedElementWhenItLeavesThem) {
   a.visible = 1;
   a.disabled = 1;
   f.host().OnKeyDown(WM_KEYDOWN, VK_SPACE, 0);
-  f.host().focus = nullptr;
-  f.host().OnKeyDown(WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(f.trail, (Trail{"a:KEYDOWN", "a:KEYDOWN", "a:KEYDOWN"}));
+  // No focus: an enabled, visible element is there but not clicked.
+  InputTestHost unfocused;
+  unfocused.Add("a", {10, 10, 50, 20});
+  unfocused.Clear();
+  for (WPARAM key : {VK_RETURN, VK_SPACE}) unfocused.host().OnKeyDown(WM_KEYDOWN, key, 0);
+  EXPECT_EQ(unfocused.trail, Trail{});
 }
 
 TEST(HostKeyboard, OnClickForEnterCarriesZeros) {
@@ -184,13 +190,13 @@ TEST(HostKeyboard, OnClickForEnterCarriesZeros) {
   WPARAM seenW = 1;
   LPARAM seenL = 1;
   int seenType = 0;
-  f.host().onClick = [&](HWND window, UIElement* element, WPARAM w, LPARAM l, int type) {
+  f.host().SetClickHandler([&](HWND window, UIElement* element, WPARAM w, LPARAM l, int type) {
     EXPECT_EQ(window, f.window());
     EXPECT_EQ(element, &a);
     seenW = w;
     seenL = l;
     seenType = type;
-  };
+  });
   f.host().OnKeyDown(WM_KEYDOWN, VK_RETURN, 0x1C0001);
   EXPECT_EQ(seenW, 0u);
   EXPECT_EQ(seenL, 0);
@@ -203,7 +209,8 @@ TEST(HostAccessKeys, SetAccessKeyAddsChangesAndRemovesOneEntryPerElement) {
   RecordingElement& b = f.Add("b", {10, 40, 50, 20});
   auto keys = [&] {
     std::string s;
-    for (const AccessKeyEntry& e : f.host().accessKeys) s += f.NameOf(e.element) + "=" + static_cast<char>(e.key) + " ";
+    for (const AccessKeyEntry& e : f.host().input().accessKeys())
+      s += f.NameOf(e.element) + "=" + static_cast<char>(e.key) + " ";
     return s;
   };
   EXPECT_EQ(f.host().SetAccessKey(&a, 'Y'), 1);
@@ -248,12 +255,13 @@ TEST(HostAccessKeys, AltWithALetterOrDigitClicksTheFirstVisibleEnabledElementWit
     } entries[] = {{"hidden-n", 'n'}, {"disabled-n", 'n'}, {"enabled-n", 'n'}, {"second-n", 'N'},
                    {"open", 'O'},     {"one", '1'},        {"p", 'p'},          {"t", 't'},
                    {"a", 'a'}};
+    std::vector<RecordingElement*> added;
     for (const auto& e : entries) {
-      RecordingElement& element = f.Add(e.name, {10, 10, 50, 20});
-      f.host().SetAccessKey(&element, e.key);
+      added.push_back(&f.Add(e.name, {10, 10, 50, 20}));
+      f.host().SetAccessKey(added.back(), e.key);
     }
-    f.host().accessKeys[0].element->visible = 0;
-    f.host().accessKeys[1].element->disabled = 1;
+    added[0]->visible = 0;
+    added[1]->disabled = 1;
     f.Clear();
     f.host().OnSysKeyDown(c.key, kAltKeyData);
     const Trail expected = *c.clicked ? Trail{std::string(c.clicked) + ":CLICK", "onClick(" + std::string(c.clicked) + ")"}
@@ -268,11 +276,11 @@ TEST(HostAccessKeys, TheClickCarriesZerosAndOnClickTheKeyAndItsData) {
   f.host().SetAccessKey(&a, 'y');
   WPARAM seenW = 0;
   LPARAM seenL = 0;
-  f.host().onClick = [&](HWND, UIElement* element, WPARAM w, LPARAM l, int) {
+  f.host().SetClickHandler([&](HWND, UIElement* element, WPARAM w, LPARAM l, int) {
     EXPECT_EQ(element, &a);
     seenW = w;
     seenL = l;
-  };
+  });
   f.host().OnSysKeyDown('Y', kAltKeyData);
   EXPECT_EQ(seenW, static_cast<WPARAM>('Y'));
   EXPECT_EQ(seenL, kAltKeyData);

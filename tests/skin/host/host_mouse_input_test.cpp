@@ -5,9 +5,10 @@
 // recorded and swallowed by the fixture.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "skin/element/element_messages.h"
@@ -21,6 +22,23 @@ namespace {
 constexpr WPARAM kLeftButton = MK_LBUTTON;
 
 std::string Name(InputTestHost& f, const UIElement* element) { return f.NameOf(element); }
+
+// The skin of a test host with these frame flags (caption buttons and
+// title as attach makes them) and dragging.
+AttachOptions Framed(std::uint32_t frameFlags, bool dragMove) {
+  AttachOptions skin;
+  skin.frameFlags = frameFlags;
+  skin.dragMove = dragMove;
+  return skin;
+}
+
+// A test host whose borders resize the window.
+AttachOptions Resizable(bool resizable = true, bool dragMove = false) {
+  AttachOptions skin;
+  skin.resizable = resizable;
+  skin.dragMove = dragMove;
+  return skin;
+}
 
 TEST(HitTestElement, TheTopmostEnabledVisibleElementHoldsThePoint) {
   InputTestHost f;
@@ -53,12 +71,12 @@ TEST(HitTestElement, TheTopmostEnabledVisibleElementHoldsThePoint) {
       {0, 0, "0"},
   };
   for (const auto& k : cases) {
-    EXPECT_EQ(Name(f, HitTestElement(f.host().lastElement, k.x, k.y)), k.hit) << k.x << ", " << k.y;
+    EXPECT_EQ(Name(f, HitTestElement(f.host().LastTopLevel(), k.x, k.y)), k.hit) << k.x << ", " << k.y;
   }
   EXPECT_EQ(HitTestElement(nullptr, 15, 15), nullptr);
   // visible must be exactly 1.
   a.visible = 2;
-  EXPECT_EQ(Name(f, HitTestElement(f.host().lastElement, 15, 15)), "0");
+  EXPECT_EQ(Name(f, HitTestElement(f.host().LastTopLevel(), 15, 15)), "0");
 }
 
 TEST(HostMouse, HoverMovesWithEnterAndLeaveNotificationsBeforeTheRawMove) {
@@ -68,7 +86,7 @@ TEST(HostMouse, HoverMovesWithEnterAndLeaveNotificationsBeforeTheRawMove) {
 
   f.Mouse(WM_MOUSEMOVE, 20, 20);
   EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE"}));
-  EXPECT_EQ(f.host().hover, &a);
+  EXPECT_EQ(f.host().input().hover(), &a);
 
   f.Clear();
   f.Mouse(WM_MOUSEMOVE, 30, 20);  // within a: nothing but the move
@@ -88,7 +106,7 @@ TEST(HostMouse, HoverMovesWithEnterAndLeaveNotificationsBeforeTheRawMove) {
   f.Clear();
   f.Mouse(WM_MOUSEMOVE, 80, 20);  // off all elements
   EXPECT_EQ(f.trail, (Trail{"b:LEAVE", "onMouseLeave(b)", "onMouseEnter(0)"}));
-  EXPECT_EQ(f.host().hover, nullptr);
+  EXPECT_EQ(f.host().input().hover(), nullptr);
 
   // A hovered element that has been hidden hears no leave.
   f.Mouse(WM_MOUSEMOVE, 20, 20);
@@ -104,8 +122,8 @@ TEST(HostMouse, APressWhileAnotherElementHasTheFocusRaisesEverythingInOrder) {
     InputTestHost f;
     RecordingElement& a = f.Add("a", {10, 10, 50, 50});
     RecordingElement& b = f.Add("b", {100, 10, 50, 50});
-    f.host().focus = &a;
-    f.host().focusCue = &a;
+    f.host().FocusElement(&a, true);
+    f.Clear();
     const WPARAM wParam = doubleClick ? UIM_DBLCLK_MARKER : kLeftButton;
 
     f.Mouse(WM_LBUTTONDOWN, 110, 20, wParam);
@@ -114,10 +132,10 @@ TEST(HostMouse, APressWhileAnotherElementHasTheFocusRaisesEverythingInOrder) {
     expected.push_back("b:LBUTTONDOWN");
     EXPECT_EQ(f.trail, expected);
 
-    EXPECT_EQ(f.host().focus, &b);
-    EXPECT_EQ(f.host().focusCue, nullptr);  // the focus moved by mouse
-    EXPECT_TRUE(f.host().capturing);
-    EXPECT_EQ(f.host().pressed, &b);
+    EXPECT_EQ(f.host().input().focus(), &b);
+    EXPECT_EQ(f.host().input().focusCue(), nullptr);  // the focus moved by mouse
+    EXPECT_TRUE(f.host().input().capturing());
+    EXPECT_EQ(f.host().input().pressed(), &b);
     EXPECT_EQ(GetCapture(), f.window());
     // The focus notifications carry the press's wParam and name each other.
     const ElementEvent kill = f.Only("a", UIM_KILLFOCUS);
@@ -147,11 +165,11 @@ TEST(HostMouse, AnElementThatAnswersThePressTakesItWithoutTheFocus) {
   InputTestHost f;
   RecordingElement& a = f.Add("a", {10, 10, 50, 50}, nullptr, ELEM_BUTTON, 0);
   a.answers[UIM_QUERYPRESS] = 0;
-  f.host().dragMove = true;
+  f.host().DragMove(true);
   f.Mouse(WM_LBUTTONDOWN, 20, 20, kLeftButton);
   EXPECT_EQ(f.trail, (Trail{"a:QUERYPRESS", "onLeftDown(a)", "a:LBUTTONDOWN"}));
-  EXPECT_EQ(f.host().focus, nullptr);
-  EXPECT_EQ(f.host().pressed, &a);
+  EXPECT_EQ(f.host().input().focus(), nullptr);
+  EXPECT_EQ(f.host().input().pressed(), &a);
 }
 
 TEST(HostMouse, AReleaseOverThePressedElementClicksIt) {
@@ -164,8 +182,8 @@ TEST(HostMouse, AReleaseOverThePressedElementClicksIt) {
   const ElementEvent click = f.Only("a", UIM_CLICK);
   EXPECT_EQ(click.wParam, reinterpret_cast<WPARAM>(&a));  // clicked with the mouse
   EXPECT_EQ(click.lParam, MAKELPARAM(25, 30));            // where it was released
-  EXPECT_FALSE(f.host().capturing);
-  EXPECT_EQ(f.host().pressed, nullptr);
+  EXPECT_FALSE(f.host().input().capturing());
+  EXPECT_EQ(f.host().input().pressed(), nullptr);
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
@@ -187,8 +205,8 @@ TEST(HostMouse, AReleaseOverAnotherElementClicksNothing) {
     const ElementEvent got = f.Only("a", message);
     EXPECT_EQ(got.wParam, reinterpret_cast<WPARAM>(&a));
   }
-  EXPECT_EQ(f.host().hover, &a);  // kept through the capture
-  EXPECT_FALSE(f.host().capturing);
+  EXPECT_EQ(f.host().input().hover(), &a);  // kept through the capture
+  EXPECT_FALSE(f.host().input().capturing());
   EXPECT_EQ(GetCapture(), nullptr);
 
   // The first move afterwards updates the hover.
@@ -201,11 +219,11 @@ TEST(HostMouse, APressOnAFreeSpotStartsTheMoveWhenTheWindowDragsAndGivesNoEvent)
   for (bool dragMove : {true, false}) {
     InputTestHost f;
     f.Add("a", {10, 10, 50, 50});
-    f.host().dragMove = dragMove;
+    f.host().DragMove(dragMove);
     f.Mouse(WM_LBUTTONDOWN, 200, 100, kLeftButton);
     const Trail expected = dragMove ? Trail{"window:NCLBUTTONDOWN 2"} : Trail{};
     EXPECT_EQ(f.trail, expected) << dragMove;
-    EXPECT_FALSE(f.host().capturing);
+    EXPECT_FALSE(f.host().input().capturing());
   }
 }
 
@@ -213,13 +231,13 @@ TEST(HostMouse, APressAnElementDoesNotTakeDragsTheWindowAndStillReachesIt) {
   for (bool dragMove : {true, false}) {
     InputTestHost f;
     f.AddPassive("label", {10, 10, 80, 20});
-    f.host().dragMove = dragMove;
+    f.host().DragMove(dragMove);
     f.Mouse(WM_LBUTTONDOWN, 20, 20, kLeftButton);
     const Trail expected = dragMove ? Trail{"label:QUERYPRESS", "window:NCLBUTTONDOWN 2", "label:LBUTTONDOWN"}
                                     : Trail{"label:QUERYPRESS", "label:LBUTTONDOWN"};
     EXPECT_EQ(f.trail, expected);
-    EXPECT_FALSE(f.host().capturing);
-    EXPECT_EQ(f.host().focus, nullptr);
+    EXPECT_FALSE(f.host().input().capturing());
+    EXPECT_EQ(f.host().input().focus(), nullptr);
   }
 }
 
@@ -237,9 +255,7 @@ TEST(HostMouse, ADoubleClickOnTheCaptionMaximisesOrRestores) {
       {10, FRAME_CLOSE, false, {}},        // no maximise box
   };
   for (const auto& c : cases) {
-    InputTestHost f;
-    f.host().frameFlags = c.frameFlags;
-    f.host().dragMove = true;
+    InputTestHost f(Framed(c.frameFlags, true));
     if (c.maximised) SetWindowLongA(f.window(), GWL_STYLE, GetWindowLongA(f.window(), GWL_STYLE) | WS_MAXIMIZE);
     f.Mouse(WM_LBUTTONDOWN, 150, c.y, UIM_DBLCLK_MARKER);
     f.Pump();  // the maximise command is posted
@@ -248,23 +264,39 @@ TEST(HostMouse, ADoubleClickOnTheCaptionMaximisesOrRestores) {
 }
 
 TEST(HostMouse, ADoubleClickOnTheTitleLabelMaximisesWithATitleAndAMaximiseBox) {
+  // A label in the caption that does not take the press maximises only
+  // when it is the title, and the host has a title and a maximise box;
+  // another label there stands in the way of the free caption's maximise.
   const struct {
     std::uint32_t frameFlags;
+    bool onTitle;  // the title label is clicked, else a label of the test
     bool maximises;
-  } cases[] = {{FRAME_TITLE | FRAME_MAXIMIZE, true}, {FRAME_MAXIMIZE, false}, {FRAME_TITLE, false}};
+  } cases[] = {{FRAME_TITLE | FRAME_MAXIMIZE, true, true},
+               {FRAME_TITLE, true, false},
+               {FRAME_TITLE | FRAME_MAXIMIZE, false, false},
+               {FRAME_MAXIMIZE, false, false}};
   for (const auto& c : cases) {
-    InputTestHost f;
-    f.host().titleLabel = MakeOwned<UILabel>();
-    ASSERT_NE(f.host().titleLabel->Create(f.host(), 10, 5, 150, 20, "title"), nullptr);
-    f.Name(f.host().titleLabel.get(), "title");
-    f.host().frameFlags = c.frameFlags;
-    f.host().dragMove = false;
-    f.Mouse(WM_LBUTTONDOWN, 50, 40, UIM_DBLCLK_MARKER);  // below the caption height: only the label counts
-    f.Mouse(WM_LBUTTONDOWN, 50, 10, UIM_DBLCLK_MARKER);
+    InputTestHost f(Framed(c.frameFlags, false));
+    RectF target;
+    if (c.onTitle) {
+      const UILabel* title = f.host().caption().title();
+      ASSERT_NE(title, nullptr);
+      ASSERT_NE(title->Cell(), nullptr);
+      target = title->rect;
+    } else {
+      target = f.AddPassive("label", {10, 5, 150, 20}).rect;
+    }
+    ASSERT_GT(target.width, 0.0f);
+    f.Clear();
+    const int x = static_cast<int>(target.x + target.width / 2);
+    const int y = static_cast<int>(target.y + target.height / 2);
+    ASSERT_LT(y, 30) << "the label lies in the caption";
+    f.Mouse(WM_LBUTTONDOWN, x, 40, UIM_DBLCLK_MARKER);  // below the caption height: only the label counts
+    f.Mouse(WM_LBUTTONDOWN, x, y, UIM_DBLCLK_MARKER);
     f.Pump();
-    const Trail expected = c.maximises ? Trail{"window:NCLBUTTONDOWN 2", "window:SYSCOMMAND f030"} : Trail{};
-    EXPECT_EQ(f.trail, expected) << c.frameFlags;
-    f.host().titleLabel->Destroy();
+    Trail expected = c.maximises ? Trail{"window:NCLBUTTONDOWN 2", "window:SYSCOMMAND f030"} : Trail{};
+    if (!c.onTitle) expected.insert(expected.begin(), {"label:QUERYPRESS", "label:LBUTTONDOWN"});
+    EXPECT_EQ(f.trail, expected) << c.frameFlags << (c.onTitle ? " on the title" : " on another label");
   }
 }
 
@@ -279,31 +311,31 @@ TEST(HostMouse, RightButtonEventsNameTheElementUnderTheMouseOrNone) {
   f.Mouse(WM_RBUTTONDOWN, 200, 20, MK_RBUTTON);
   f.Mouse(WM_RBUTTONUP, 200, 20);
   EXPECT_EQ(f.trail, (Trail{"a:LEAVE", "onMouseLeave(a)", "onRightDown(0)", "onRightUp(0)"}));
-  EXPECT_FALSE(f.host().capturing);
+  EXPECT_FALSE(f.host().input().capturing());
 }
 
 TEST(HostMouse, WhileBusyMouseInputIsDropped) {
-  InputTestHost f;
+  InputTestHost f(Resizable(true, true));
   RecordingElement& a = f.Add("a", {10, 10, 50, 50});
-  f.host().resizable = true;
-  f.host().dragMove = true;
-  f.host().busy = true;
+  StartFadeIn(f.host());
+  ASSERT_TRUE(f.host().Busy());
   for (UINT message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}) {
     f.Mouse(message, 20, 20, kLeftButton);
     f.Mouse(message, 200, 100, kLeftButton);  // a free spot: no drag
     f.Mouse(message, 2, 100, kLeftButton);    // the border: no resize
   }
   EXPECT_EQ(f.trail, Trail{});
-  EXPECT_EQ(f.host().hover, nullptr);
-  EXPECT_EQ(f.host().focus, nullptr);
-  EXPECT_FALSE(f.host().capturing);
+  EXPECT_EQ(f.host().input().hover(), nullptr);
+  EXPECT_EQ(f.host().input().focus(), nullptr);
+  EXPECT_FALSE(f.host().input().capturing());
   EXPECT_EQ(GetCapture(), nullptr);
 
   // Dropped, not deferred: the first message afterwards is all there is.
-  f.host().busy = false;
+  FinishFadeIn(f.host());
+  ASSERT_FALSE(f.host().Busy());
   f.Mouse(WM_MOUSEMOVE, 20, 20);
   EXPECT_EQ(f.trail, (Trail{"a:ENTER", "onMouseEnter(a)", "a:MOUSEMOVE"}));
-  EXPECT_EQ(f.host().hover, &a);
+  EXPECT_EQ(f.host().input().hover(), &a);
 }
 
 TEST(ResizeZoneAt, ShowsTheSizingCursorOfTheZone) {
@@ -329,11 +361,10 @@ TEST(ResizeZoneAt, ShowsTheSizingCursorOfTheZone) {
 }
 
 TEST(HostResizeZone, TheBordersOfAResizableHostTakeTheMouseFromTheElements) {
-  InputTestHost f;
+  InputTestHost f(Resizable());
   RecordingElement& edge = f.Add("edge", {0, 50, 50, 50});  // reaches into the left border
-  f.host().resizable = true;
   f.Mouse(WM_MOUSEMOVE, 20, 60);
-  ASSERT_EQ(f.host().hover, &edge);
+  ASSERT_EQ(f.host().input().hover(), &edge);
   f.Clear();
 
   // Over the border the element is left without onMouseLeave and gets
@@ -343,7 +374,7 @@ TEST(HostResizeZone, TheBordersOfAResizableHostTakeTheMouseFromTheElements) {
   const ElementEvent leave = f.Only("edge", UIM_MOUSELEAVE);
   EXPECT_EQ(leave.wParam, 0u);
   EXPECT_EQ(leave.lParam, 0);
-  EXPECT_EQ(f.host().hover, nullptr);
+  EXPECT_EQ(f.host().input().hover(), nullptr);
 
   // A press there runs the system's sizing loop for that edge or corner.
   f.Clear();
@@ -351,8 +382,8 @@ TEST(HostResizeZone, TheBordersOfAResizableHostTakeTheMouseFromTheElements) {
   f.Mouse(WM_LBUTTONDOWN, 296, 196, kLeftButton);
   f.Mouse(WM_LBUTTONDOWN, 150, 2, kLeftButton);
   EXPECT_EQ(f.trail, (Trail{"window:SYSCOMMAND f001", "window:SYSCOMMAND f008", "window:SYSCOMMAND f003"}));
-  EXPECT_FALSE(f.host().capturing);
-  EXPECT_EQ(f.host().focus, nullptr);
+  EXPECT_FALSE(f.host().input().capturing());
+  EXPECT_EQ(f.host().input().focus(), nullptr);
 }
 
 TEST(HostResizeZone, NoZonesWhenNotResizableMaximisedCapturedOrForOtherMessages) {
@@ -369,19 +400,23 @@ TEST(HostResizeZone, NoZonesWhenNotResizableMaximisedCapturedOrForOtherMessages)
       {"other messages", true, false, false, {WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDBLCLK}},
   };
   for (const auto& c : cases) {
-    InputTestHost f;
-    f.host().resizable = c.resizable;
-    f.host().capturing = c.captured;
+    InputTestHost f(Resizable(c.resizable));
+    if (c.captured) {
+      // A press on an element holds the capture until its release.
+      f.Add("pressed", {100, 50, 50, 50});
+      f.Mouse(WM_LBUTTONDOWN, 110, 60, kLeftButton);
+      ASSERT_TRUE(f.host().input().capturing());
+      f.Clear();
+    }
     if (c.maximised) SetWindowLongA(f.window(), GWL_STYLE, GetWindowLongA(f.window(), GWL_STYLE) | WS_MAXIMIZE);
     for (UINT message : c.messages) {
       for (int x : {2, 296}) EXPECT_FALSE(f.host().OnResizeZone(message, MAKELPARAM(x, 100))) << c.what;
     }
     EXPECT_EQ(f.trail, Trail{}) << c.what;
-    f.host().capturing = false;
+    if (c.captured) f.Mouse(WM_LBUTTONUP, 110, 60);
   }
   // The same host with nothing in the way sizes.
-  InputTestHost f;
-  f.host().resizable = true;
+  InputTestHost f(Resizable());
   EXPECT_TRUE(f.host().OnResizeZone(WM_LBUTTONDOWN, MAKELPARAM(2, 100)));
   EXPECT_TRUE(f.host().OnResizeZone(WM_MOUSEMOVE, MAKELPARAM(296, 100)));
   EXPECT_FALSE(f.host().OnResizeZone(WM_MOUSEMOVE, MAKELPARAM(150, 100)));
@@ -390,29 +425,37 @@ TEST(HostResizeZone, NoZonesWhenNotResizableMaximisedCapturedOrForOtherMessages)
 
 // What a self-replacing hook can see, kept outside the hook: without a
 // copy, the running hook's own captures would be gone.
+using EventSetter = void (UIHost::*)(ElementEventHandler);
 UIHost* replacingHost = nullptr;
-ElementEventHandler UIHost::*replacedHook = nullptr;
+EventSetter replacingSetter = nullptr;
 std::weak_ptr<int> hookCapture;
 bool captureAliveAfterReplacing = false;
 
 TEST(HostMouse, AnEventHookMayReplaceItselfWhileItRuns) {
-  for (ElementEventHandler UIHost::*hook : {&UIHost::onLeftDown, &UIHost::onLeftUp, &UIHost::onClick}) {
+  const struct {
+    HostEvent event;
+    EventSetter set;
+  } hooks[] = {{HostEvent::LeftDown, &UIHost::SetLeftDownHandler},
+               {HostEvent::LeftUp, &UIHost::SetLeftUpHandler},
+               {HostEvent::Click, &UIHost::SetClickHandler}};
+  for (const auto& hook : hooks) {
+    SCOPED_TRACE(static_cast<int>(hook.event));
     InputTestHost f;
     f.Add("a", {10, 10, 50, 50});
     auto capture = std::make_shared<int>(7);
     hookCapture = capture;
     replacingHost = &f.host();
-    replacedHook = hook;
+    replacingSetter = hook.set;
     captureAliveAfterReplacing = false;
-    f.host().*hook = [capture](HWND, UIElement*, WPARAM, LPARAM, int) {
-      replacingHost->*replacedHook = nullptr;  // destroys the stored routine
+    (f.host().*hook.set)([capture](HWND, UIElement*, WPARAM, LPARAM, int) {
+      (replacingHost->*replacingSetter)(nullptr);  // destroys the stored routine
       captureAliveAfterReplacing = !hookCapture.expired();
-    };
+    });
     capture.reset();  // the routine holds the only reference now
     f.Mouse(WM_LBUTTONDOWN, 20, 20, kLeftButton);
     f.Mouse(WM_LBUTTONUP, 20, 20);
     EXPECT_TRUE(captureAliveAfterReplacing);
-    EXPECT_FALSE(f.host().*hook);
+    EXPECT_FALSE(f.host().hooks().event(hook.event));
     EXPECT_TRUE(hookCapture.expired());  // and the copy went afterwards
   }
 }
@@ -422,13 +465,13 @@ TEST(HostMouse, AnElementDestroyedByAHookIsNeitherSentToNorCaptured) {
     // Destroyed as it takes the press: no focus, no capture, no raw press.
     InputTestHost f;
     RecordingElement& a = f.Add("a", {10, 10, 50, 50});
-    f.host().onLeftDown = [&a](HWND, UIElement*, WPARAM, LPARAM, int) { a.Destroy(); };
+    f.host().SetLeftDownHandler([&a](HWND, UIElement*, WPARAM, LPARAM, int) { a.Destroy(); });
     f.Mouse(WM_LBUTTONDOWN, 20, 20, kLeftButton);
     EXPECT_EQ(f.trail, (Trail{"a:QUERYPRESS"}));
-    EXPECT_FALSE(f.host().capturing);
-    EXPECT_EQ(f.host().pressed, nullptr);
-    EXPECT_EQ(f.host().focus, nullptr);
-    EXPECT_EQ(f.host().hover, nullptr);
+    EXPECT_FALSE(f.host().input().capturing());
+    EXPECT_EQ(f.host().input().pressed(), nullptr);
+    EXPECT_EQ(f.host().input().focus(), nullptr);
+    EXPECT_EQ(f.host().input().hover(), nullptr);
     EXPECT_EQ(GetCapture(), nullptr);
   }
   {
@@ -441,9 +484,9 @@ TEST(HostMouse, AnElementDestroyedByAHookIsNeitherSentToNorCaptured) {
     f.Mouse(WM_LBUTTONDOWN, 20, 20, kLeftButton);
     f.Mouse(WM_LBUTTONUP, 20, 20);
     EXPECT_EQ(f.trail, (Trail{"onLeftDown(a)", "onLostFocus(0)", "onGotFocus(a)", "onLeftUp(a)"}));
-    EXPECT_FALSE(f.host().capturing);
-    EXPECT_EQ(f.host().pressed, nullptr);
-    EXPECT_EQ(f.host().focus, nullptr);
+    EXPECT_FALSE(f.host().input().capturing());
+    EXPECT_EQ(f.host().input().pressed(), nullptr);
+    EXPECT_EQ(f.host().input().focus(), nullptr);
     EXPECT_EQ(GetCapture(), nullptr);
   }
   {
@@ -452,11 +495,11 @@ TEST(HostMouse, AnElementDestroyedByAHookIsNeitherSentToNorCaptured) {
     f.Add("a", {10, 10, 50, 50});
     RecordingElement& b = f.Add("b", {100, 10, 50, 50});
     f.Mouse(WM_MOUSEMOVE, 20, 20);
-    f.host().onMouseLeave = [&b](HWND, UIElement*, WPARAM, LPARAM, int) { b.Destroy(); };
+    f.host().SetMouseLeaveHandler([&b](HWND, UIElement*, WPARAM, LPARAM, int) { b.Destroy(); });
     f.Clear();
     f.Mouse(WM_MOUSEMOVE, 110, 20);
     EXPECT_EQ(f.trail, (Trail{"a:LEAVE"}));
-    EXPECT_EQ(f.host().hover, nullptr);
+    EXPECT_EQ(f.host().input().hover(), nullptr);
   }
 }
 

@@ -6,13 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "skin/host/element_drawing.h"
 #include "skin/host/repaint_queue.h"
-#include "skin/host/ui_host_owned.h"
+#include "skin/host/ui_host.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 
@@ -31,54 +32,62 @@ BOOL CountingPresenter(HWND, HDC, HostSize size) {
   return TRUE;
 }
 
-void FillSurface(const DibSurface& surface, std::uint32_t colour) {
-  GdiFlush();
-  std::fill(surface.bits(), surface.bits() + surface.width() * surface.height(), colour);
-}
-
 // Elements a, b, c and d side by side, 20 x 20 at x 0, 30, 60 and 90, on a
-// host whose cache is green and whose back buffer is black.
+// host whose skin (the background cache) is green and whose back buffer is
+// black. Requests go through the host's own queue (UIHost::InvalidateRect).
 class RepaintFixture {
  public:
-  explicit RepaintFixture(bool layered) : host(Options(layered)) {
+  explicit RepaintFixture(bool layered, int borderStyle = BORDER_PLAIN) : host(Options(layered, borderStyle)) {
+    previous = SetLayeredPresenter(&CountingPresenter);
     UIHost& h = host.host();
-    h.repaintQueue = MakeOwned<RepaintQueue>();
-    h.repaintQueue->Init(host.window(), &h);
     const char* names[] = {"a", "b", "c", "d"};
     const std::uint32_t colours[] = {0xFFFF0000, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
     for (int i = 0; i < 4; ++i) {
       elements.push_back(std::make_unique<RecordingElement>(names[i], &log));
-      elements[i]->Create(host.host(), Rect(i), ELEM_LABEL, 1);
+      elements[i]->Create(h, Rect(i), ELEM_LABEL, 1);
       GdipGraphicsClear(elements[i]->graphics.get(), colours[i]);
     }
     host.Pump();
     host.ClearMessages();
-    FillSurface(h.cache, kCache);
-    FillSurface(h.buffer.surface(), kStale);
+    // The owner's routine covers the skin with green, which the cache keeps.
+    h.SetBackgroundDrawnHandler([](HWND, GpGraphics* graphics, int, int) { GdipGraphicsClear(graphics, kCache); });
+    h.PaintSkin(Bytes{}, false, std::nullopt, -1);
+    MakeStale();
     log.clear();
-    previous = SetLayeredPresenter(&CountingPresenter);
     layeredPushes = 0;
   }
   ~RepaintFixture() {
     SetLayeredPresenter(previous);
-    DestroyElementChain(host.host().firstElement);
+    DestroyElementChain(host.host().FirstTopLevel());
   }
 
-  static ElementTestHostOptions Options(bool layered) {
+  static ElementTestHostOptions Options(bool layered, int borderStyle) {
     ElementTestHostOptions options;
     options.width = kWidth;
     options.height = kHeight;
     options.exStyle = layered ? WS_EX_LAYERED : 0;
+    options.skin.borderStyle = borderStyle;
     return options;
   }
   static RectF Rect(int i) { return RectF{30.0f * i, 0, 20, 20}; }
 
-  RepaintQueue& queue() { return *host.host().repaintQueue; }
+  // What the back buffer held before: black all over.
+  void MakeStale() {
+    GpGraphics* graphics = host.host().surfaces().bufferGraphics();
+    GdipGraphicsClear(graphics, kStale);
+    GdipFlush(graphics, Gdiplus::FlushIntentionSync);
+  }
+  void Add(const RectF& rect, int mode) { host.host().InvalidateRect(rect, mode); }
+  const RepaintQueue& queue() { return host.host().repaintQueue(); }
   RecordingElement& element(int i) { return *elements[static_cast<size_t>(i)]; }
   std::uint32_t Buffer(int x, int y) {
-    GdipFlush(host.host().bufferGraphics(), Gdiplus::FlushIntentionSync);
+    GdipFlush(host.host().surfaces().bufferGraphics(), Gdiplus::FlushIntentionSync);
     GdiFlush();
-    return host.host().buffer.surface().Pixel(x, y);
+    return host.host().surfaces().buffer().surface().Pixel(x, y);
+  }
+  std::uint32_t Cache(int x, int y) {
+    GdiFlush();
+    return host.host().surfaces().cache().Pixel(x, y);
   }
   // The elements asked to draw themselves, in order.
   std::string Drawn() const {
@@ -105,7 +114,7 @@ class RepaintFixture {
 
 TEST(RepaintQueue, AQueuedRectangleIsRebuiltFromTheCacheAndTheElementsAtOnce) {
   RepaintFixture f(false);
-  f.queue().Add(RectF{0, 0, 50, 20}, REPAINT_QUEUED);
+  f.Add(RectF{0, 0, 50, 20}, REPAINT_QUEUED);
   EXPECT_EQ(f.Buffer(10, 10), 0xFFFF0000u);  // a
   EXPECT_EQ(f.Buffer(25, 10), kCache);       // between a and b: the skin
   EXPECT_EQ(f.Buffer(40, 10), 0xFF0000FFu);  // b, inside the rectangle
@@ -113,21 +122,26 @@ TEST(RepaintQueue, AQueuedRectangleIsRebuiltFromTheCacheAndTheElementsAtOnce) {
   EXPECT_EQ(f.Buffer(10, 30), kStale);
   EXPECT_EQ(f.Drawn(), "ab");
   EXPECT_TRUE(f.queue().IsIdle());
-  EXPECT_TRUE(f.queue().entries.empty());
+  EXPECT_TRUE(f.queue().empty());
 }
 
 TEST(RepaintQueue, WhileTheHostIsBusyRequestsAreDroppedNotDeferred) {
   for (bool layered : {false, true}) {
     SCOPED_TRACE(layered);
     RepaintFixture f(layered);
-    f.host.host().busy = true;
-    f.queue().Add(RectF{0, 0, 50, 20}, REPAINT_QUEUED);
-    f.queue().Add(RectF{0, 0, 50, 20}, REPAINT_NOW);
-    f.host.host().busy = false;
+    UIHost& h = f.host.host();
+    StartFadeIn(h);  // busy until its ticks have run
+    ASSERT_TRUE(h.Busy());
+    f.MakeStale();
+    f.log.clear();
+    layeredPushes = 0;
+    f.Add(RectF{0, 0, 50, 20}, REPAINT_QUEUED);
+    f.Add(RectF{0, 0, 50, 20}, REPAINT_NOW);
     EXPECT_EQ(f.Buffer(10, 10), kStale);
-    EXPECT_TRUE(f.queue().entries.empty());
+    EXPECT_TRUE(f.queue().empty()) << "nothing kept for later";
     EXPECT_EQ(layeredPushes, 0);
     EXPECT_EQ(f.Drawn(), "");
+    FinishFadeIn(h);
   }
 }
 
@@ -152,15 +166,15 @@ TEST(RepaintQueue, ModesOrderTheWorkOfARunningFlushAndALayeredWindowIsPushedOnce
     SCOPED_TRACE(c.name);
     RepaintFixture f(true);
     f.OnFirstDrawOfA([&] {
-      for (const Request& r : c.requests) f.queue().Add(RepaintFixture::Rect(r.element), r.mode);
+      for (const Request& r : c.requests) f.Add(RepaintFixture::Rect(r.element), r.mode);
       EXPECT_FALSE(f.queue().IsIdle());
     });
-    f.queue().Add(RepaintFixture::Rect(0), REPAINT_QUEUED);
+    f.Add(RepaintFixture::Rect(0), REPAINT_QUEUED);
     EXPECT_EQ(f.Drawn(), c.order);
     EXPECT_EQ(layeredPushes, c.pushes);
     EXPECT_EQ(pushedSize, (HostSize{kWidth, kHeight}));
     EXPECT_TRUE(f.queue().IsIdle());
-    EXPECT_TRUE(f.queue().entries.empty());
+    EXPECT_TRUE(f.queue().empty());
     for (char name : c.order) {
       const int i = name - 'a';
       EXPECT_NE(f.Buffer(30 * i + 10, 10), kStale) << name;
@@ -176,7 +190,7 @@ TEST(RepaintQueue, AFlushWithNothingQueuedPushesALayeredWindowOnlyAndDrawsNothin
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layered);
     RepaintFixture f(c.layered);
-    f.queue().Add(RectF{0, 0, 50, 20}, 7);
+    f.Add(RectF{0, 0, 50, 20}, 7);
     EXPECT_EQ(layeredPushes, c.pushes);
     EXPECT_EQ(f.Buffer(10, 10), kStale);
     EXPECT_EQ(f.Drawn(), "");
@@ -191,22 +205,23 @@ TEST(RepaintQueue, ARepaintAskedAtOnceFromInsideARepaintLeavesTheOuterOneClipped
   wide.Create(f.host.host(), RectF{0, 0, kWidth, kHeight}, ELEM_LABEL, 1);
   GdipGraphicsClear(wide.graphics.get(), 0xFFFFFFFF);
   f.host.Pump();
-  f.OnFirstDrawOfA([&] { f.queue().Add(RepaintFixture::Rect(3), REPAINT_NOW); });
-  f.queue().Add(RepaintFixture::Rect(0), REPAINT_QUEUED);
+  f.OnFirstDrawOfA([&] { f.Add(RepaintFixture::Rect(3), REPAINT_NOW); });
+  f.Add(RepaintFixture::Rect(0), REPAINT_QUEUED);
   EXPECT_EQ(f.Buffer(10, 10), 0xFFFFFFFFu);   // inside the outer rectangle
   EXPECT_EQ(f.Buffer(100, 10), 0xFFFFFFFFu);  // inside the inner one
   EXPECT_EQ(f.Buffer(50, 30), kStale);        // inside neither
 }
 
 TEST(RepaintQueue, TheClientRegionClipsTheElementsButNotTheCacheCopy) {
-  RepaintFixture f(false);
-  GpRegion* region = nullptr;
-  const Gdiplus::RectF left(0, 0, 15, kHeight);
-  GdipCreateRegionRect(&left, &region);
-  f.host.host().clientRegion.reset(region);
-  f.queue().Add(RectF{0, 0, 20, 20}, REPAINT_QUEUED);
-  EXPECT_EQ(f.Buffer(5, 5), 0xFFFF0000u);
-  EXPECT_EQ(f.Buffer(17, 5), kCache);
+  // A square border's client clip starts at x 7; element a covers 0 to 20.
+  RepaintFixture f(false, BORDER_SQUARE);
+  ASSERT_NE(f.host.host().surfaces().clientRegion(), nullptr);
+  const std::uint32_t edge = f.Cache(3, 10);
+  ASSERT_NE(edge, kStale);
+  ASSERT_NE(edge, 0xFFFF0000u);
+  f.Add(RectF{0, 0, 20, 20}, REPAINT_QUEUED);
+  EXPECT_EQ(f.Buffer(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(f.Buffer(3, 10), edge) << "the cache copied, the element clipped away";
 }
 
 TEST(RepaintQueue, AMessageSentToTheWindowDuringAFlushIsNotHeldForIt) {
@@ -222,7 +237,7 @@ TEST(RepaintQueue, AMessageSentToTheWindowDuringAFlushIsNotHeldForIt) {
     return true;
   });
   f.OnFirstDrawOfA([&] { SendMessageA(f.host.window(), WM_APP, 0, 0); });
-  f.queue().Add(RepaintFixture::Rect(0), REPAINT_QUEUED);
+  f.Add(RepaintFixture::Rect(0), REPAINT_QUEUED);
   EXPECT_TRUE(sawFlushing);
   EXPECT_TRUE(handled);
   EXPECT_TRUE(f.queue().IsIdle());
@@ -232,9 +247,14 @@ TEST(RepaintQueue, WaitingFromAnotherThreadIsAProgrammingErrorThatEndsTheProcess
   RepaintFixture f(false);
   // From the window's own thread it returns at once, flush or not.
   f.queue().WaitUntilIdle();
-  f.queue().flushing = true;
-  f.queue().WaitUntilIdle();
-  f.queue().flushing = false;
+  bool returned = false;
+  f.OnFirstDrawOfA([&] {
+    EXPECT_FALSE(f.queue().IsIdle());
+    f.queue().WaitUntilIdle();
+    returned = true;
+  });
+  f.Add(RepaintFixture::Rect(0), REPAINT_QUEUED);
+  EXPECT_TRUE(returned);
   EXPECT_DEATH(
       {
         std::thread other([&f] { f.queue().WaitUntilIdle(); });
@@ -246,23 +266,36 @@ TEST(RepaintQueue, WaitingFromAnotherThreadIsAProgrammingErrorThatEndsTheProcess
 TEST(RepaintQueue, AFlushDrawsIntoTheBackBufferAsItIsNowNotAsItWasAtInit) {
   RepaintFixture f(false);
   UIHost& h = f.host.host();
-  // A resize replaces the back buffer (and its graphics) after Init.
-  h.buffer.Create(kWidth, kHeight);
-  FillSurface(h.buffer.surface(), kStale);
-  f.queue().Add(RectF{0, 0, 50, 20}, REPAINT_QUEUED);
+  // A resize replaces the back buffer (and its graphics) after attach
+  // pointed the queue at the host.
+  SetWindowPos(f.host.window(), nullptr, 0, 0, kWidth + 10, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  h.OnSize(SIZE_RESTORED, MAKELPARAM(kWidth + 10, kHeight));
+  ASSERT_EQ(h.surfaces().size(), (HostSize{kWidth + 10, kHeight}));
+  f.MakeStale();
+  f.Add(RectF{0, 0, 50, 20}, REPAINT_QUEUED);
   EXPECT_EQ(f.Buffer(10, 10), 0xFFFF0000u);
   EXPECT_EQ(f.Buffer(25, 10), kCache);
-  f.queue().Add(RepaintFixture::Rect(1), REPAINT_NOW);
+  f.Add(RepaintFixture::Rect(1), REPAINT_NOW);
   EXPECT_EQ(f.Buffer(40, 10), 0xFF0000FFu);
 }
 
 TEST(RepaintQueue, ClearDropsTheEntriesAndTheFlushingState) {
+  // A queue of its own on the fixture's host, cleared in the middle of a
+  // flush with b waiting.
   RepaintFixture f(false);
-  f.queue().entries.push_back(RepaintEntry{RectF{0, 0, 5, 5}, REPAINT_QUEUED});
-  f.queue().flushing = true;
-  f.queue().Clear();
-  EXPECT_TRUE(f.queue().entries.empty());
-  EXPECT_TRUE(f.queue().IsIdle());
+  RepaintQueue queue;
+  queue.Init(f.host.window(), &f.host.host());
+  f.OnFirstDrawOfA([&] {
+    queue.Add(RepaintFixture::Rect(1), REPAINT_QUEUED);
+    ASSERT_FALSE(queue.empty());
+    queue.Clear();
+    EXPECT_TRUE(queue.empty());
+    EXPECT_TRUE(queue.IsIdle());
+  });
+  queue.Add(RepaintFixture::Rect(0), REPAINT_QUEUED);
+  EXPECT_EQ(f.Drawn(), "a") << "b was dropped";
+  EXPECT_EQ(f.Buffer(40, 10), kStale);
+  EXPECT_TRUE(queue.IsIdle());
 }
 
 TEST(UIHostRepaint, InvalidateRectQueuesACopyOnTheHostsQueue) {
@@ -286,22 +319,28 @@ TEST(UIHostRepaint, PresentPushesTheBackBufferToTheWindow) {
   options.show = true;
   ElementTestHost host(options);
   UIHost& h = host.host();
-  h.windowDC = WindowDC(host.window());
+  h.BorderStyle(BORDER_PLAIN);  // no window region over what is read back
   SetWindowPos(host.window(), HWND_TOPMOST, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   host.Pump();
   const COLORREF red = RGB(255, 0, 0);
-  GdipGraphicsClear(h.bufferGraphics(), 0xFFFF0000);
-  GdipFlush(h.bufferGraphics(), Gdiplus::FlushIntentionSync);
-  HDC blank = h.windowDC.get();
-  RECT all{0, 0, 60, 40};
-  HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-  FillRect(blank, &all, black);
-  DeleteObject(black);
+  HDC blank = h.surfaces().windowDC();
+  // A red back buffer over a black window.
+  const auto redOverBlack = [&] {
+    GdipGraphicsClear(h.surfaces().bufferGraphics(), 0xFFFF0000);
+    GdipFlush(h.surfaces().bufferGraphics(), Gdiplus::FlushIntentionSync);
+    RECT all{0, 0, 60, 40};
+    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+    FillRect(blank, &all, black);
+    DeleteObject(black);
+  };
 
-  h.busy = true;
+  StartFadeIn(h);  // busy until its ticks have run
+  redOverBlack();
   h.Present();
   EXPECT_NE(GetPixel(blank, 5, 5), red) << "nothing while busy";
-  h.busy = false;
+  FinishFadeIn(h);
+  ASSERT_FALSE(h.Busy());
+  redOverBlack();
 
   h.Present(RectF{0, 0, 20, 20});
   EXPECT_EQ(GetPixel(blank, 5, 5), red);

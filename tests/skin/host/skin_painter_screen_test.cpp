@@ -37,7 +37,6 @@ TEST(PaintSkinOnScreen, AnOpaqueHostShowsItsSkinInsideItsRoundedRegion) {
 
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
   SetWindowPos(painted.window(), HWND_TOPMOST, left, top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  painted.host().windowDC = WindowDC(painted.window());
   PumpMessages();
   painted.host().PaintSkin({}, true, kSkin, 0);
   PumpMessages();

@@ -11,10 +11,10 @@
 
 #include "skin/element/element_messages.h"
 #include "skin/host/element_drawing.h"
-#include "skin/host/repaint_queue.h"
 #include "skin/host/skin_painter.h"
 #include "skin/host/ui_host.h"
 #include "skin/paint/colour.h"
+#include "skin/platform/window_helpers.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 #include "tests/skin/support/painted_host.h"
@@ -120,7 +120,7 @@ TEST(PaintSkin, SquareShadowRingsRunToTheCornerRoundedOnesBendBeforeIt) {
 TEST(PaintSkin, TheShadowRingsTakeTheShadowColour) {
   StartGdiplus();
   PaintedHost painted({200, 120, 200, BORDER_ROUNDED});
-  painted.host().shadowColour = RGB(255, 0, 0);
+  painted.host().SetShadowColour(RGB(255, 0, 0));
   painted.host().PaintSkin({}, true, kSkin, -1);
   const std::uint32_t ring = painted.Buffer(5, 60);
   EXPECT_NEAR(AlphaOf(ring), 60, 3);
@@ -154,7 +154,7 @@ TEST(PaintSkin, TheSkinColourFillsTheSkinClipAtTheWindowAlpha) {
   for (const Case& c : cases) {
     PaintedHost painted({200, 120, c.alpha, c.borderStyle});
     painted.host().PaintSkin({}, true, kSkin, -1);
-    EXPECT_EQ(painted.host().skinColour, kSkin) << c.name;
+    EXPECT_EQ(painted.host().skin().skinColour(), kSkin) << c.name;
     EXPECT_TRUE(ArgbNear(painted.Buffer(100, 60), c.centre)) << c.name << std::hex << " " << painted.Buffer(100, 60);
     // The skin clip runs from 6 to w - 5 (exclusive).
     if (c.borderStyle != BORDER_PLAIN) {
@@ -184,22 +184,22 @@ TEST(PaintSkin, TheSkinColourIsTheImagesAverageUnlessOneIsGiven) {
   for (const Case& c : cases) {
     // Mode 3 draws no image: the buffer shows the colour alone.
     PaintedHost painted({200, 120, -1, BORDER_ROUNDED, 3});
-    painted.host().skinColour = RGB(9, 9, 9);
+    painted.host().PaintSkin({}, true, RGB(9, 9, 9), -1);  // a colour the paint must replace
     painted.host().PaintSkin(c.image, true, c.colour, -1);
-    EXPECT_EQ(painted.host().skinColour, c.expected) << c.name;
+    EXPECT_EQ(painted.host().skin().skinColour(), c.expected) << c.name;
     EXPECT_EQ(painted.Buffer(100, 60), ArgbFromColour(c.expected, 255)) << c.name;
   }
 
   // Without reload the image and colour stay; a colour given still wins.
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED, BG_STRETCH});
   painted.host().PaintSkin(halves, true, std::nullopt, -1);
-  GpImage* image = painted.host().skinImage.get();
+  GpImage* image = painted.host().skin().skinImage();
   ASSERT_NE(image, nullptr);
   painted.host().PaintSkin(SolidBmp(4, 4, 0), false, kNoColour, -1);
-  EXPECT_EQ(painted.host().skinImage.get(), image);
-  EXPECT_EQ(painted.host().skinColour, RGB(127, 0, 127));
+  EXPECT_EQ(painted.host().skin().skinImage(), image);
+  EXPECT_EQ(painted.host().skin().skinColour(), RGB(127, 0, 127));
   painted.host().PaintSkin({}, false, kSkin, -1);
-  EXPECT_EQ(painted.host().skinColour, kSkin);
+  EXPECT_EQ(painted.host().skin().skinColour(), kSkin);
 }
 
 TEST(PaintSkin, BackgroundModesPlaceTheImage) {
@@ -277,11 +277,12 @@ TEST(PaintSkin, APlainBorderDrawsTheImageAloneAtItsOwnSizeOrAsANineGrid) {
   EXPECT_EQ(own.Buffer(15, 15), blue);
   EXPECT_EQ(own.Buffer(45, 15), 0u) << "nothing outside the image";
   EXPECT_EQ(own.Buffer(100, 60), 0u);
-  EXPECT_EQ(own.host().clientRegion, nullptr) << "no client clip";
+  EXPECT_EQ(own.host().surfaces().clientRegion(), nullptr) << "no client clip";
   EXPECT_EQ(RegionOf(own.window()).kind, ERROR);
 
-  PaintedHost grid({200, 120, -1, BORDER_PLAIN, BG_NATURAL});
-  grid.host().nineGrid = RECT{10, 10, 30, 20};
+  AttachOptions nineGrid;
+  nineGrid.nineGrid = RECT{10, 10, 30, 20};
+  PaintedHost grid({200, 120, -1, BORDER_PLAIN, BG_NATURAL}, nineGrid);
   grid.host().PaintSkin(framed, true, kSkin, -1);
   EXPECT_EQ(grid.Buffer(4, 4), red);
   EXPECT_EQ(grid.Buffer(195, 115), red);
@@ -293,19 +294,19 @@ TEST(PaintSkin, TheClientClipIsReplacedOnEveryPaintUnlessTheBorderIsPlain) {
   StartGdiplus();
   PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
   painted.host().PaintSkin({}, true, kSkin, -1);
-  ASSERT_NE(painted.host().clientRegion, nullptr);
+  ASSERT_NE(painted.host().surfaces().clientRegion(), nullptr);
   // CreateRoundRectRgn(7, 7, 194, 114, 3, 3): a round-rectangle region
   // leaves out its right and bottom edge.
-  const RECT bounds = BoundsOf(painted.host().clientRegion.get(), painted.host().bufferGraphics());
+  const RECT bounds = BoundsOf(painted.host().surfaces().clientRegion(), painted.host().surfaces().bufferGraphics());
   EXPECT_EQ(bounds.left, 7);
   EXPECT_EQ(bounds.top, 7);
   EXPECT_EQ(bounds.right, 193);
   EXPECT_EQ(bounds.bottom, 113);
 
-  GpRegion* before = painted.host().clientRegion.get();
-  painted.host().borderStyle = BORDER_PLAIN;
+  GpRegion* before = painted.host().surfaces().clientRegion();
+  painted.host().BorderStyle(BORDER_PLAIN);
   painted.host().PaintSkin({}, false, kSkin, -1);
-  EXPECT_EQ(painted.host().clientRegion.get(), before) << "a plain border keeps the old clip";
+  EXPECT_EQ(painted.host().surfaces().clientRegion(), before) << "a plain border keeps the old clip";
 }
 
 TEST(PaintSkin, ElementsAreDrawnAtTheirTargetAlphaOverTheCacheWhichHoldsTheSkinAlone) {
@@ -328,7 +329,7 @@ TEST(PaintSkin, ElementsAreDrawnAtTheirTargetAlphaOverTheCacheWhichHoldsTheSkinA
   EXPECT_EQ(painted.Buffer(10, 80), 0xFFFF0000u);
   EXPECT_EQ(painted.Buffer(6, 80), painted.Cache(6, 80)) << "elements are clipped to the client area from x 7";
   EXPECT_EQ(painted.Buffer(7, 80), 0xFFFF0000u);
-  DestroyElementChain(painted.host().firstElement);
+  DestroyElementChain(painted.host().FirstTopLevel());
 }
 
 TEST(PaintSkin, TheBackgroundDrawnHookRunsWhileBusyWithinTheSkinClipBeforeTheFrame) {
@@ -342,19 +343,19 @@ TEST(PaintSkin, TheBackgroundDrawnHookRunsWhileBusyWithinTheSkinClipBeforeTheFra
     int width = 0, height = 0;
     bool busy = false;
   } seen;
-  host.onBackgroundDrawn = [&seen, &host](HWND window, GpGraphics* graphics, int width, int height) {
-    seen = Seen{seen.calls + 1, window, graphics, width, height, host.busy};
-    GdipGraphicsClear(graphics, 0xFF00FF00);  // fills the clip
-    host.onBackgroundDrawn = nullptr;         // a hook may replace itself while it runs
-  };
+  host.SetBackgroundDrawnHandler([&seen, &host](HWND window, GpGraphics* graphics, int width, int height) {
+    seen = Seen{seen.calls + 1, window, graphics, width, height, host.Busy()};
+    GdipGraphicsClear(graphics, 0xFF00FF00);                  // fills the clip
+    host.SetBackgroundDrawnHandler(BackgroundDrawnHandler());  // a hook may replace itself while it runs
+  });
   host.PaintSkin({}, true, kSkin, -1);
   EXPECT_EQ(seen.calls, 1);
   EXPECT_EQ(seen.window, painted.window());
-  EXPECT_EQ(seen.graphics, host.bufferGraphics());
+  EXPECT_EQ(seen.graphics, host.surfaces().bufferGraphics());
   EXPECT_EQ(seen.width, 200);
   EXPECT_EQ(seen.height, 120);
   EXPECT_TRUE(seen.busy);
-  EXPECT_FALSE(host.busy) << "not busy once painted";
+  EXPECT_FALSE(host.Busy()) << "not busy once painted";
   EXPECT_EQ(painted.Buffer(100, 60), 0xFF00FF00u);
   EXPECT_EQ(painted.Cache(100, 60), 0xFF00FF00u) << "the hook's drawing is part of the background";
   EXPECT_EQ(painted.Buffer(3, 60), 0u) << "outside the skin clip";
@@ -370,9 +371,10 @@ TEST(PaintSkin, TheWindowIconOnlyWithItsFrameFlag) {
   StartGdiplus();
   const std::uint32_t skin = ArgbFromColour(kSkin, 255);
   for (bool withIcon : {false, true}) {
-    PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
+    AttachOptions frame;
+    frame.frameFlags = withIcon ? FRAME_ICON : 0;
+    PaintedHost painted({200, 120, -1, BORDER_ROUNDED}, frame);
     SetSmallIcon(painted.window());
-    painted.host().frameFlags = withIcon ? FRAME_ICON : 0;
     painted.host().PaintSkin({}, true, kSkin, -1);
     int changed = 0;
     for (int y = 11; y < 27; ++y)
@@ -405,16 +407,20 @@ TEST(PaintSkin, FadeModeZeroPresentsOneStartsTheFadeInOthersPresentNothing) {
   for (const Case& c : cases) {
     PaintedHost painted({200, 120, 200, BORDER_ROUNDED});
     UIHost& host = painted.host();
-    host.cell = &host;
-    host.fadeInAlpha = 77;
+    // A fade-in run to its end leaves the level at 255.
+    StartFadeIn(host);
+    FinishFadeIn(host);
+    ASSERT_FALSE(host.Busy());
+    ASSERT_EQ(host.surfaces().fadeInAlpha(), 255);
     layeredPushes = 0;
     EXPECT_EQ(host.PaintSkin({}, true, kSkin, c.fadeMode), 1);
     EXPECT_EQ(layeredPushes, c.pushes) << "fade mode " << c.fadeMode;
-    EXPECT_EQ(host.busy, c.busyAfter) << "fade mode " << c.fadeMode;
-    EXPECT_EQ(host.fadeInAlpha, c.fadeMode == 1 ? 0 : 77);
+    EXPECT_EQ(host.Busy(), c.busyAfter) << "fade mode " << c.fadeMode;
+    EXPECT_EQ(host.surfaces().fadeInAlpha(), c.fadeMode == 1 ? 0 : 255) << "fade mode " << c.fadeMode;
     // The fade-in timer, named by the host, exists only for fade mode 1.
-    EXPECT_EQ(KillTimer(painted.window(), reinterpret_cast<UINT_PTR>(&host)) != FALSE, c.fadeMode == 1)
+    EXPECT_EQ(KillTimer(painted.window(), host.FadeInTimerId()) != FALSE, c.fadeMode == 1)
         << "fade mode " << c.fadeMode;
+    FinishFadeIn(host);
   }
   SetLayeredPresenter(previous);
 }
@@ -423,24 +429,23 @@ TEST(PaintSkin, TheFadeInStartsFromWhatTheWindowShowedAndTicksWithTheHostsId) {
   StartGdiplus();
   PaintedHost painted({200, 120, 200, BORDER_ROUNDED});
   UIHost& host = painted.host();
-  host.cell = &host;
   std::vector<RecordedMessage> timers;
   painted.fixture().SetHandler([&timers, &host](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_TIMER) return false;
     timers.push_back({message, wParam, 0});
-    KillTimer(host.window, wParam);
+    KillTimer(host.Window(), wParam);
     result = 0;
     return true;
   });
   host.PaintSkin({}, true, RGB(255, 0, 0), -1);
   const std::uint32_t before = painted.Buffer(100, 60);
-  EXPECT_EQ(host.animDC(), nullptr);
+  EXPECT_EQ(host.surfaces().animDC(), nullptr);
 
   host.PaintSkin({}, false, RGB(0, 255, 0), 1);
-  EXPECT_TRUE(host.busy);
-  ASSERT_NE(host.animDC(), nullptr) << "a translucent host blends on a surface of its own";
+  EXPECT_TRUE(host.Busy());
+  ASSERT_NE(host.surfaces().animDC(), nullptr) << "a translucent host blends on a surface of its own";
   GdiFlush();
-  EXPECT_EQ(host.anim.Pixel(100, 60), before) << "the surface holds the previous picture";
+  EXPECT_EQ(host.surfaces().anim().Pixel(100, 60), before) << "the surface holds the previous picture";
   EXPECT_TRUE(ArgbNear(painted.Buffer(100, 60), Premultiplied(RGB(0, 255, 0), 200))) << "the buffer the new one";
 
   const DWORD deadline = GetTickCount() + 5000;
@@ -449,14 +454,15 @@ TEST(PaintSkin, TheFadeInStartsFromWhatTheWindowShowedAndTicksWithTheHostsId) {
     Sleep(5);
   }
   EXPECT_TRUE(MatchesSequence(timers, {Exactly(WM_TIMER, reinterpret_cast<UINT_PTR>(&host), 0)}));
+  FinishFadeIn(host);
 
   // An opaque host blends onto its window: no surface of its own.
   PaintedHost opaque({200, 120, -1, BORDER_ROUNDED});
-  opaque.host().cell = &opaque.host();
   opaque.host().PaintSkin({}, true, kSkin, 1);
-  EXPECT_EQ(opaque.host().animDC(), nullptr);
-  EXPECT_TRUE(opaque.host().busy);
+  EXPECT_EQ(opaque.host().surfaces().animDC(), nullptr);
+  EXPECT_TRUE(opaque.host().Busy());
   KillTimer(opaque.window(), reinterpret_cast<UINT_PTR>(&opaque.host()));
+  FinishFadeIn(opaque.host());
 }
 
 TEST(PaintSkin, ASkinSourceLendsItsImageAndColourOnlyWhileItIsAHostedWindow) {
@@ -466,22 +472,24 @@ TEST(PaintSkin, ASkinSourceLendsItsImageAndColourOnlyWhileItIsAHostedWindow) {
   auto lender = std::make_unique<PaintedHost>(PaintedHostOptions{200, 120, -1, BORDER_ROUNDED, BG_STRETCH});
   lender->host().PaintSkin(SolidBmp(8, 8, RGB(255, 0, 0)), true, lenderColour, -1);
 
-  PaintedHost borrower({200, 120, -1, BORDER_ROUNDED, BG_STRETCH});
-  borrower.host().skinSource = lender->window();
+  const PaintedHostOptions stretched{200, 120, -1, BORDER_ROUNDED, BG_STRETCH};
+  AttachOptions borrowing;
+  borrowing.skinSource = lender->window();
+  PaintedHost borrower(stretched, borrowing);
   borrower.host().PaintSkin(SolidBmp(8, 8, RGB(0, 0, 255)), true, ownColour, -1);
-  EXPECT_EQ(borrower.host().skinColour, lenderColour);
+  EXPECT_EQ(borrower.host().skin().skinColour(), lenderColour);
   EXPECT_EQ(borrower.Buffer(100, 60), 0xFFFF0000u) << "the lender's image";
 
   // A host borrowing from the borrower shows the first lender's image too.
-  PaintedHost second({200, 120, -1, BORDER_ROUNDED, BG_STRETCH});
-  second.host().skinSource = borrower.window();
+  borrowing.skinSource = borrower.window();
+  PaintedHost second(stretched, borrowing);
   second.host().PaintSkin({}, true, kSkin, -1);
   EXPECT_EQ(second.Buffer(100, 60), 0xFFFF0000u);
 
   // A lender whose window is no longer hosted lends nothing.
   RemovePropA(lender->window(), kHostWindowProperty);
   borrower.host().PaintSkin({}, false, ownColour, -1);
-  EXPECT_EQ(borrower.host().skinColour, ownColour);
+  EXPECT_EQ(borrower.host().skin().skinColour(), ownColour);
   EXPECT_EQ(borrower.Buffer(100, 60), ArgbFromColour(ownColour, 255)) << "no image of its own was loaded meanwhile";
   SetPropA(lender->window(), kHostWindowProperty, &lender->host());
 
@@ -491,20 +499,27 @@ TEST(PaintSkin, ASkinSourceLendsItsImageAndColourOnlyWhileItIsAHostedWindow) {
   EXPECT_EQ(borrower.Buffer(100, 60), 0xFF0000FFu) << "its own image now";
   EXPECT_EQ(second.host().PaintSkin({}, false, kSkin, -1), 1);
   EXPECT_EQ(second.Buffer(100, 60), 0xFF0000FFu) << "the chain ends at the borrower";
-
-  // Two hosts lending to each other end the walk.
-  borrower.host().skinSource = second.window();
-  EXPECT_EQ(second.host().PaintSkin({}, false, kSkin, -1), 1);
-  EXPECT_EQ(SkinLender(second.host()), &borrower.host());
 }
 
-TEST(PaintSkin, TheRepaintQueueIsPointedAtTheHostAgain) {
+TEST(PaintSkin, TwoHostsLendingToEachOtherEndTheWalk) {
   StartGdiplus();
-  PaintedHost painted({200, 120, -1, BORDER_ROUNDED});
-  painted.host().repaintQueue = MakeOwned<RepaintQueue>();
-  painted.host().PaintSkin({}, true, kSkin, -1);
-  EXPECT_EQ(painted.host().repaintQueue->window, painted.window());
-  EXPECT_EQ(painted.host().repaintQueue->host, &painted.host());
+  // Each names the other's window as its source; the first names a window
+  // not hosted yet when it attaches.
+  HostTestWindow firstWindow(WS_POPUP, 0, 0, 0, 200, 120);
+  HostTestWindow secondWindow(WS_POPUP, 0, 0, 0, 200, 120);
+  const auto lendingFrom = [](HWND source) {
+    AttachOptions options;
+    options.frameFlags = 0;
+    options.blur = false;
+    options.skinSource = source;
+    return options;
+  };
+  UIHost first, second;
+  ASSERT_TRUE(first.Attach(firstWindow.get(), lendingFrom(secondWindow.get())));
+  ASSERT_TRUE(second.Attach(secondWindow.get(), lendingFrom(firstWindow.get())));
+  EXPECT_EQ(first.PaintSkin({}, false, kSkin, -1), 1);
+  EXPECT_EQ(SkinLender(first), &second);
+  EXPECT_EQ(SkinLender(second), &first);
 }
 
 }  // namespace

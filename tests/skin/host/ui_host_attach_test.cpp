@@ -13,9 +13,10 @@
 
 #include "skin/elements/caption_button.h"
 #include "skin/elements/ui_label.h"
+#include "skin/host/host_subclass.h"
 #include "skin/host/ui_host.h"
-#include "skin/host/host_thunk.h"
 #include "skin/platform/module_values.h"
+#include "skin/platform/window_helpers.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 #include "tests/support/message_recorder.h"
@@ -29,13 +30,13 @@ DWORD ExStyle(HWND window) { return static_cast<DWORD>(GetWindowLongA(window, GW
 
 std::vector<std::uint32_t> CaptionKinds(const UIHost& host) {
   std::vector<std::uint32_t> kinds;
-  for (const auto& button : host.captionButtons) kinds.push_back(button->Kind());
+  for (const auto& button : host.caption().buttons()) kinds.push_back(button->Kind());
   return kinds;
 }
 
 bool ThunkIsTheProcedure(const UIHost& host) {
-  return host.thunk && GetWindowLongPtrA(host.window, GWLP_WNDPROC) ==
-                           reinterpret_cast<LONG_PTR>(host.thunk->procedure());
+  return host.subclass().thunk() && GetWindowLongPtrA(host.Window(), GWLP_WNDPROC) ==
+                           reinterpret_cast<LONG_PTR>(host.subclass().thunk()->procedure());
 }
 
 TEST(UIHostAttach, OptionsTable) {
@@ -83,41 +84,40 @@ TEST(UIHostAttach, OptionsTable) {
     HWND w = window.get();
     UIHost host;
     ASSERT_TRUE(host.Attach(w, c.options));
-    EXPECT_EQ(host.frameFlags, c.frameFlags);
+    EXPECT_EQ(host.skin().frameFlags(), c.frameFlags);
     EXPECT_EQ(Style(w) & c.styleSet, c.styleSet);
     EXPECT_EQ(Style(w) & c.styleCleared, 0u);
     EXPECT_EQ((ExStyle(w) & WS_EX_LAYERED) != 0, c.layered);
-    EXPECT_EQ(host.alpha, c.layered ? 200 : -1);
-    EXPECT_EQ(host.blur, c.blur);
-    EXPECT_EQ(host.resizable, c.resizable);
+    EXPECT_EQ(host.skin().alpha(), c.layered ? 200 : -1);
+    EXPECT_EQ(host.skin().blur(), c.blur);
+    EXPECT_EQ(host.skin().resizable(), c.resizable);
     EXPECT_EQ(CaptionKinds(host), c.kinds);
     const bool titled = (c.frameFlags & FRAME_TITLE) != 0;
-    EXPECT_EQ(host.titleLabel != nullptr && host.titleLabel->Cell() != nullptr, titled);
+    EXPECT_EQ(host.caption().title() != nullptr && host.caption().title()->Cell() != nullptr, titled);
 
     // What every attach leaves.
-    EXPECT_EQ(host.window, w);
-    EXPECT_EQ(host.cell, &host);
+    EXPECT_EQ(host.Window(), w);
     EXPECT_EQ(GetPropA(w, kHostWindowProperty), &host);
+    EXPECT_EQ(HostOfWindow(w), &host);
     EXPECT_TRUE(ThunkIsTheProcedure(host));
-    EXPECT_NE(host.oldWndProc, nullptr);
-    EXPECT_EQ(host.size, (HostSize{300, 200}));
-    EXPECT_NE(host.windowDC.get(), nullptr);
-    EXPECT_NE(host.bufferDib(), nullptr);
-    EXPECT_NE(host.cacheDib(), nullptr);
-    EXPECT_NE(host.repaintQueue, nullptr);
-    EXPECT_EQ(host.borderStyle, BORDER_ROUNDED);
-    EXPECT_EQ(host.backgroundMode, BG_NATURAL);
-    EXPECT_TRUE(host.dragMove);
-    EXPECT_EQ(host.reserved32, 1);
-    EXPECT_TRUE(host.fadeEffects);
-    EXPECT_EQ(host.cursor, DefaultCursor());
-    EXPECT_FALSE(host.busy);
-    EXPECT_TRUE(IsWindow(host.tooltipWindow.get()));
-    EXPECT_TRUE(ExStyle(host.tooltipWindow.get()) & WS_EX_TOPMOST);
-    EXPECT_EQ(host.toolInfo.size, 44u);
-    EXPECT_EQ(host.toolInfo.flags, static_cast<UINT>(TTF_SUBCLASS));
-    EXPECT_EQ(host.toolInfo.window, w);
-    EXPECT_EQ(SendMessageA(host.tooltipWindow.get(), TTM_GETTOOLCOUNT, 0, 0), 0) << "no tool yet";
+    EXPECT_NE(host.subclass().oldProcedure(), nullptr);
+    EXPECT_EQ(host.surfaces().size(), (HostSize{300, 200}));
+    EXPECT_NE(host.surfaces().windowDC(), nullptr);
+    EXPECT_NE(host.surfaces().bufferDib(), nullptr);
+    EXPECT_NE(host.surfaces().cacheDib(), nullptr);
+    EXPECT_EQ(host.skin().borderStyle(), BORDER_ROUNDED);
+    EXPECT_EQ(host.skin().backgroundMode(), BG_NATURAL);
+    EXPECT_TRUE(host.skin().dragMove());
+    EXPECT_EQ(host.skin().reserved32(), 1);
+    EXPECT_TRUE(host.skin().fadeEffects());
+    EXPECT_EQ(host.skin().cursor(), DefaultCursor());
+    EXPECT_FALSE(host.Busy());
+    EXPECT_TRUE(IsWindow(host.tooltip().window()));
+    EXPECT_TRUE(ExStyle(host.tooltip().window()) & WS_EX_TOPMOST);
+    EXPECT_EQ(host.tooltip().tool().size, 44u);
+    EXPECT_EQ(host.tooltip().tool().flags, static_cast<UINT>(TTF_SUBCLASS));
+    EXPECT_EQ(host.tooltip().tool().window, w);
+    EXPECT_EQ(SendMessageA(host.tooltip().window(), TTM_GETTOOLCOUNT, 0, 0), 0) << "no tool yet";
   }
 }
 
@@ -137,13 +137,14 @@ TEST(UIHostAttach, KeepsTheOptionsGiven) {
   options.nineGrid = RECT{1, 2, 3, 4};
   options.skinSource = lender.get();
   ASSERT_TRUE(host.Attach(window.get(), options));
-  EXPECT_EQ(host.backgroundMode, BG_CENTRE);
-  EXPECT_EQ(host.borderStyle, BORDER_SQUARE);
-  EXPECT_FALSE(host.fadeEffects);
-  EXPECT_FALSE(host.dragMove);
-  EXPECT_EQ(host.reserved32, 5);
-  EXPECT_TRUE(EqualRect(&host.nineGrid, &*options.nineGrid));
-  EXPECT_EQ(host.skinSource, lender.get());
+  EXPECT_EQ(host.skin().backgroundMode(), BG_CENTRE);
+  EXPECT_EQ(host.skin().borderStyle(), BORDER_SQUARE);
+  EXPECT_FALSE(host.skin().fadeEffects());
+  EXPECT_FALSE(host.skin().dragMove());
+  EXPECT_EQ(host.skin().reserved32(), 5);
+  const RECT nineGrid = host.skin().nineGrid();
+  EXPECT_TRUE(EqualRect(&nineGrid, &*options.nineGrid));
+  EXPECT_EQ(host.skin().skinSource(), lender.get());
 }
 
 TEST(UIHostAttach, TheTitleIsTheWindowsTextCutTo255Bytes) {
@@ -151,8 +152,8 @@ TEST(UIHostAttach, TheTitleIsTheWindowsTextCutTo255Bytes) {
   SetWindowTextA(window.get(), std::string(300, 'x').c_str());
   UIHost host;
   ASSERT_TRUE(host.Attach(window.get()));
-  ASSERT_NE(host.titleLabel, nullptr);
-  EXPECT_EQ(host.titleLabel->Text(), std::string(255, 'x'));
+  ASSERT_NE(host.caption().title(), nullptr);
+  EXPECT_EQ(host.caption().title()->Text(), std::string(255, 'x'));
 }
 
 TEST(UIHostAttach, TheCaptionReachesItsFullAlphaAtOnceAndFadesCountAgainAfterwards) {
@@ -161,12 +162,12 @@ TEST(UIHostAttach, TheCaptionReachesItsFullAlphaAtOnceAndFadesCountAgainAfterwar
   AttachOptions options;
   options.fadeEffects = true;
   ASSERT_TRUE(host.Attach(window.get(), options));
-  ASSERT_EQ(host.captionButtons.size(), 2u);
-  for (const auto& button : host.captionButtons) {
+  ASSERT_EQ(host.caption().buttons().size(), 2u);
+  for (const auto& button : host.caption().buttons()) {
     EXPECT_EQ(button->Alpha(), button->MaxAlpha()) << "no fade while attaching";
     EXPECT_EQ(button->previousImage, nullptr);
   }
-  EXPECT_TRUE(host.fadeEffects);
+  EXPECT_TRUE(host.skin().fadeEffects());
 }
 
 TEST(UIHostAttach, RefusesNoWindowTheSameWindowAgainAndASecondWindow) {
@@ -175,17 +176,17 @@ TEST(UIHostAttach, RefusesNoWindowTheSameWindowAgainAndASecondWindow) {
   UIHost host;
   EXPECT_FALSE(host.Attach(nullptr));
   EXPECT_FALSE(host.Attach(reinterpret_cast<HWND>(0x7FF0)));
-  EXPECT_EQ(host.window, nullptr) << "nothing changed";
-  EXPECT_EQ(host.thunk, nullptr);
+  EXPECT_EQ(host.Window(), nullptr) << "nothing changed";
+  EXPECT_EQ(host.subclass().thunk(), nullptr);
 
   ASSERT_TRUE(host.Attach(window.get()));
-  const std::uint32_t flags = host.frameFlags;
+  const std::uint32_t flags = host.skin().frameFlags();
   AttachOptions zero;
   zero.frameFlags = 0;
   EXPECT_FALSE(host.Attach(window.get(), zero));
   EXPECT_FALSE(host.Attach(other.get(), zero));
-  EXPECT_EQ(host.window, window.get());
-  EXPECT_EQ(host.frameFlags, flags);
+  EXPECT_EQ(host.Window(), window.get());
+  EXPECT_EQ(host.skin().frameFlags(), flags);
   EXPECT_TRUE(ThunkIsTheProcedure(host));
   EXPECT_EQ(GetPropA(other.get(), kHostWindowProperty), nullptr);
 }
@@ -234,8 +235,8 @@ TEST(UIHostAttach, DetachPutsTheOldProcedureBack) {
   EXPECT_FALSE(ProbeReachesTheHost(hosted, host));
   EXPECT_TRUE(MatchesSequence(hosted.recorder.Take(), {{kProbe}})) << "the window's own procedure";
   EXPECT_EQ(GetPropA(hosted.window(), kHostWindowProperty), nullptr);
-  EXPECT_EQ(host.thunk, nullptr);
-  EXPECT_EQ(host.windowDC.get(), nullptr);
+  EXPECT_EQ(host.subclass().thunk(), nullptr);
+  EXPECT_EQ(host.surfaces().windowDC(), nullptr);
 }
 
 // A second host on a window that has one would sit above the first, and
@@ -250,9 +251,9 @@ TEST(UIHostAttach, RefusesAWindowThatAlreadyHasAHostAndChangesNothing) {
 
   auto second = std::make_unique<UIHost>();
   EXPECT_FALSE(second->Attach(window));
-  EXPECT_EQ(second->window, nullptr) << "nothing changed";
-  EXPECT_EQ(second->thunk, nullptr);
-  EXPECT_FALSE(second->attached);
+  EXPECT_EQ(second->Window(), nullptr) << "nothing changed";
+  EXPECT_EQ(second->subclass().thunk(), nullptr);
+  EXPECT_FALSE(second->Attached());
   EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), procedure);
   EXPECT_EQ(GetPropA(window, kHostWindowProperty), &first);
   EXPECT_EQ(Style(window), style);
@@ -285,9 +286,9 @@ TEST(UIHostAttach, DestroyingTheWindowDetachesAlsoWithATooltipToolAboveTheThunk)
     }
     DestroyWindow(hosted.window());
     EXPECT_TRUE(MatchesSequence(hosted.recorder.Take(), {{WM_DESTROY}, {WM_NCDESTROY}}));
-    EXPECT_FALSE(host.attached);
+    EXPECT_FALSE(host.Attached());
     EXPECT_EQ(element.Cell(), nullptr);
-    EXPECT_EQ(host.tooltipWindow.get(), nullptr);
+    EXPECT_EQ(host.tooltip().window(), nullptr);
     hosted.host.reset();
   }
 }
@@ -297,23 +298,23 @@ TEST(UIHostAttach, OnSizeFollowsOnlyARealChange) {
   UIHost& host = *hosted.host;
   std::vector<HostSize> changes;
   host.SetSizeChangedHandler([&changes](HWND, int width, int height) { changes.push_back(HostSize{width, height}); });
-  const HBITMAP before = host.bufferDib();
+  const HBITMAP before = host.surfaces().bufferDib();
 
   SendMessageA(hosted.window(), WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(0, 0));
   SendMessageA(hosted.window(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
   EXPECT_TRUE(changes.empty());
-  EXPECT_EQ(host.bufferDib(), before) << "no new surfaces";
+  EXPECT_EQ(host.surfaces().bufferDib(), before) << "no new surfaces";
   EXPECT_TRUE(MatchesSequence(hosted.recorder.Take(), {{WM_SIZE}, {WM_SIZE}})) << "both passed on";
 
   SetWindowPos(hosted.window(), nullptr, 0, 0, 320, 210, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0], (HostSize{320, 210}));
-  EXPECT_EQ(host.size, (HostSize{320, 210}));
+  EXPECT_EQ(host.surfaces().size(), (HostSize{320, 210}));
   BITMAP bitmap{};
-  ASSERT_NE(GetObjectA(host.bufferDib(), sizeof bitmap, &bitmap), 0);
+  ASSERT_NE(GetObjectA(host.surfaces().bufferDib(), sizeof bitmap, &bitmap), 0);
   EXPECT_EQ(bitmap.bmWidth, 320);
   EXPECT_EQ(bitmap.bmHeight, 210);
-  ASSERT_NE(GetObjectA(host.cacheDib(), sizeof bitmap, &bitmap), 0);
+  ASSERT_NE(GetObjectA(host.surfaces().cacheDib(), sizeof bitmap, &bitmap), 0);
   EXPECT_EQ(bitmap.bmWidth, 320);
 }
 

@@ -1,19 +1,20 @@
 // Letting a window go: Detach gives back the window procedure, the property,
 // the window DC (released, never deleted), the surfaces, the tooltip and the
 // thunk, destroys the elements, drops the rectangles still pending, and
-// clears every field naming what it released. A host attached here by hand
-// (its thunk installed, its hook counting the probes that reach it) keeps
-// these tests to Detach alone.
+// leaves the host naming nothing of what it released. Each host here takes
+// its window over through Attach, with a message hook counting the probes
+// that reach it, so whether the thunk is still in the way shows.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "skin/element/element_messages.h"
-#include "skin/host/host_thunk.h"
-#include "skin/host/repaint_queue.h"
+#include "skin/host/host_subclass.h"
+#include "skin/platform/window_helpers.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 
@@ -36,34 +37,26 @@ bool AnswerProbe(HWND, UINT message, WPARAM, LPARAM, LRESULT& result) {
   return true;
 }
 
-// Does by hand what Attach does to the fields Detach gives back.
-void AttachByHand(UIHost& host, HWND window, int width, int height) {
-  host.window = window;
-  host.cell = &host;
-  SetPropA(window, kHostWindowProperty, &host);
-  host.frameFlags = FRAME_CLOSE | FRAME_TITLE;
-  host.size = HostSize{width, height};
-  host.windowDC = WindowDC(window);
-  CreateBackBuffer(host.buffer, width, height);
-  CreateDibSurface(host.cache, host.windowDC.get(), width, height);
-  CreateDibSurface(host.anim, nullptr, width, height);
-  GpRegion* region = nullptr;
-  GdipCreateRegion(&region);
-  host.clientRegion.reset(region);
-  host.repaintQueue = MakeOwned<RepaintQueue>();
-  host.repaintQueue->Init(window, &host);
-  host.thunk = HostThunk::Make(&host, window);
-  host.oldWndProc = host.thunk->Install();
-  host.attached = true;
+// Takes window over as a layered host with a title and a close button, its
+// hook counting the probes that reach the host.
+void AttachCounting(UIHost& host, HWND window) {
+  AttachOptions options;
+  options.frameFlags = FRAME_CLOSE | FRAME_TITLE;
+  options.alpha = 255;
+  options.blur = false;
+  ASSERT_TRUE(host.Attach(window, options));
   host.SetMessageHook([](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
     if (message == kProbe) ++routedToThunk;
     return -1;
   });
-  host.tooltipWindow.reset(CreateWindowExA(0, TOOLTIPS_CLASSA, "", WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
-                                           0, 0, nullptr, nullptr, nullptr, nullptr));
-  host.toolInfo.size = kToolInfoSize;
-  host.toolInfo.flags = TTF_SUBCLASS;
-  host.toolInfo.window = window;
+}
+
+// Every surface detach gives back exists, the fade-in surface and the
+// client clip included: a fade-in is running.
+void StartFadeInHolding(UIHost& host) {
+  StartFadeIn(host);
+  ASSERT_NE(host.surfaces().animDC(), nullptr);
+  ASSERT_NE(host.surfaces().clientRegion(), nullptr);
 }
 
 struct Released {
@@ -74,8 +67,10 @@ struct Released {
 };
 
 Released HandlesOf(const UIHost& host) {
-  return Released{host.bufferDC(), host.cacheDC(), host.animDC(), host.bufferDib(), host.cacheDib(), host.animDib(),
-                  host.tooltipWindow.get(), host.thunk ? host.thunk->code() : nullptr};
+  const HostSurfaces& surfaces = host.surfaces();
+  const HostThunk* thunk = host.subclass().thunk();
+  return Released{surfaces.bufferDC(), surfaces.cacheDC(), surfaces.animDC(), surfaces.bufferDib(),
+                  surfaces.cacheDib(), surfaces.animDib(), host.tooltip().window(), thunk ? thunk->code() : nullptr};
 }
 
 void ExpectReleased(const Released& handles) {
@@ -90,17 +85,32 @@ void ExpectReleased(const Released& handles) {
   EXPECT_EQ(info.State, static_cast<DWORD>(MEM_FREE)) << "the thunk's memory";
 }
 
-TEST(UIHostDetach, GivesBackTheWindowAndClearsEveryFieldNamingWhatItReleased) {
+TEST(UIHostDetach, GivesBackTheWindowAndLeavesTheHostNamingNothingItReleased) {
   StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 120, 90, &AnswerProbe);
+  const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window.get(), GWLP_WNDPROC));
   UIHost host;
-  AttachByHand(host, window.get(), 120, 90);
-  const WNDPROC own = host.oldWndProc;
+  AttachCounting(host, window.get());
   ElementLog log;
-  RecordingElement element("e", &log);
-  ASSERT_NE(element.Create(host, RectF{10, 10, 20, 20}, ELEM_BUTTON, 1), nullptr);
-  host.focus = host.hover = host.pressed = host.focusCue = &element;
-  host.accessKeys.push_back(AccessKeyEntry{&element, 'n'});
+  RecordingElement pressed("pressed", &log);
+  RecordingElement focused("focused", &log);
+  ASSERT_NE(pressed.Create(host, RectF{10, 30, 20, 20}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(focused.Create(host, RectF{50, 30, 20, 20}, ELEM_BUTTON, 1), nullptr);
+  // One element hovered and pressed (the capture held for it), the other
+  // focused with its frame and an access key.
+  host.OnMouse(WM_MOUSEMOVE, 0, MAKELPARAM(15, 35));
+  host.OnMouse(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 35));
+  host.FocusElement(&focused, true);
+  host.SetAccessKey(&focused, 'n');
+  const HostInput& input = host.input();
+  ASSERT_EQ(input.hover(), &pressed);
+  ASSERT_EQ(input.pressed(), &pressed);
+  ASSERT_TRUE(input.capturing());
+  ASSERT_EQ(GetCapture(), window.get());
+  ASSERT_EQ(input.focus(), &focused);
+  ASSERT_EQ(input.focusCue(), &focused);
+  ASSERT_EQ(input.accessKeys().size(), 1u);
+  StartFadeInHolding(host);
   routedToThunk = 0;
   ASSERT_EQ(SendMessageA(window.get(), kProbe, 0, 0), kOwnAnswer);
   ASSERT_EQ(routedToThunk, 1) << "attached: the thunk is in the way";
@@ -112,32 +122,44 @@ TEST(UIHostDetach, GivesBackTheWindowAndClearsEveryFieldNamingWhatItReleased) {
   routedToThunk = 0;
   EXPECT_EQ(ProbeThroughCurrentProcedure(window.get()), kOwnAnswer);
   EXPECT_EQ(routedToThunk, 0) << "the window's own procedure is back";
+  EXPECT_EQ(GetWindowLongPtrA(window.get(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(own));
   EXPECT_EQ(GetPropA(window.get(), kHostWindowProperty), nullptr);
+  EXPECT_NE(GetCapture(), window.get()) << "the capture held for the press is released";
   ExpectReleased(handles);
-  EXPECT_EQ(host.windowDC.get(), nullptr);
-  EXPECT_EQ(host.bufferDC(), nullptr);
-  EXPECT_EQ(host.bufferGraphics(), nullptr);
-  EXPECT_EQ(host.cacheDC(), nullptr);
-  EXPECT_EQ(host.animDC(), nullptr);
-  EXPECT_EQ(host.clientRegion, nullptr);
-  EXPECT_EQ(host.tooltipWindow.get(), nullptr);
-  EXPECT_EQ(host.thunk, nullptr);
-  EXPECT_FALSE(host.attached);
-  EXPECT_FALSE(host.busy);
+  const HostSurfaces& surfaces = host.surfaces();
+  EXPECT_EQ(surfaces.windowDC(), nullptr);
+  EXPECT_EQ(surfaces.bufferDC(), nullptr);
+  EXPECT_EQ(surfaces.bufferGraphics(), nullptr);
+  EXPECT_EQ(surfaces.cacheDC(), nullptr);
+  EXPECT_EQ(surfaces.animDC(), nullptr);
+  EXPECT_EQ(surfaces.clientRegion(), nullptr);
+  EXPECT_EQ(host.tooltip().window(), nullptr);
+  EXPECT_EQ(host.subclass().thunk(), nullptr);
+  EXPECT_FALSE(host.Attached());
+  EXPECT_FALSE(host.Busy()) << "also with the fade-in cut short";
+  EXPECT_FALSE(KillTimer(window.get(), host.FadeInTimerId())) << "and its timer gone";
 
-  EXPECT_EQ(element.Cell(), nullptr) << "every element is destroyed";
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back().message, UIN_DESTROYED);
-  EXPECT_EQ(host.firstElement, nullptr);
-  EXPECT_EQ(host.lastElement, nullptr);
-  EXPECT_EQ(host.focus, nullptr);
-  EXPECT_EQ(host.hover, nullptr);
-  EXPECT_EQ(host.pressed, nullptr);
-  EXPECT_EQ(host.focusCue, nullptr);
-  EXPECT_TRUE(host.accessKeys.empty());
-  EXPECT_EQ(host.frameFlags, 0u);
-  EXPECT_EQ(host.oldWndProc, own) << "kept, as the window";
-  EXPECT_EQ(host.window, window.get());
+  EXPECT_EQ(pressed.Cell(), nullptr) << "every element is destroyed";
+  EXPECT_EQ(focused.Cell(), nullptr);
+  for (const char* name : {"pressed", "focused"}) {
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [name](const ElementEvent& e) { return e.who == name && e.message == UIN_DESTROYED; }),
+              1)
+        << name << " is told it is destroyed";
+  }
+  EXPECT_EQ(host.FirstTopLevel(), nullptr);
+  EXPECT_EQ(host.LastTopLevel(), nullptr);
+  EXPECT_EQ(host.caption().buttonCount(), 0u);
+  EXPECT_EQ(input.focus(), nullptr);
+  EXPECT_EQ(input.hover(), nullptr);
+  EXPECT_EQ(input.pressed(), nullptr);
+  EXPECT_FALSE(input.capturing());
+  EXPECT_EQ(input.focusCue(), nullptr);
+  EXPECT_FALSE(input.trackingMouse());
+  EXPECT_TRUE(input.accessKeys().empty());
+  EXPECT_EQ(host.skin().frameFlags(), 0u);
+  EXPECT_EQ(host.subclass().oldProcedure(), own) << "kept, as the window";
+  EXPECT_EQ(host.Window(), window.get());
 
   // The window DC was given back, not deleted: the window still draws.
   HDC again = GetDC(window.get());
@@ -153,11 +175,12 @@ TEST(UIHostDetach, DropsTheRectanglesStillPendingAndTheirMessagesFindNothing) {
   StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 60, 40);
   UIHost host;
-  AttachByHand(host, window.get(), 60, 40);
+  AttachCounting(host, window.get());
   for (int i = 0; i < 3; ++i)
-    ASSERT_TRUE(PostInvalidateRect(window.get(), host.pendingRects, RectF{0, 0, 5, 5}, REPAINT_QUEUED));
+    ASSERT_TRUE(PostInvalidateRect(window.get(), host.PendingRepaints(), RectF{0, 0, 5, 5}, REPAINT_QUEUED));
+  ASSERT_EQ(host.elements().pendingRects().size(), 3u);
   host.Detach();
-  EXPECT_EQ(host.pendingRects.size(), 0u) << "nothing kept for a window that is no longer a host";
+  EXPECT_EQ(host.elements().pendingRects().size(), 0u) << "nothing kept for a window that is no longer a host";
   PumpMessages();  // the window's own procedure gets the three tokens: numbers, nothing to free
   EXPECT_TRUE(IsWindow(window.get()));
 }
@@ -174,14 +197,16 @@ TEST(UIHostDetach, WithATooltipToolAboveTheThunkTheWindowOutlivesItsHostSafely) 
   InitCommonControlsEx(&init);
   auto window = std::make_unique<HostTestWindow>(WS_POPUP, 0, 0, 0, 80, 60, &AnswerProbe);
   auto host = std::make_unique<UIHost>();
-  AttachByHand(*host, window->get(), 80, 60);
+  AttachCounting(*host, window->get());
   RecordingElement element("tipped", nullptr);
-  ASSERT_NE(element.Create(*host, RectF{0, 0, 30, 20}, ELEM_BUTTON, 1), nullptr);
+  ASSERT_NE(element.Create(*host, RectF{0, 30, 30, 20}, ELEM_BUTTON, 1), nullptr);
   host->Tooltip(&element, "a tip");
   host->Tooltip(&element, "moved again");  // the tool is deleted and added again
-  ASSERT_EQ(SendMessageA(host->tooltipWindow.get(), TTM_GETTOOLCOUNT, 0, 0), 1);
+  ASSERT_EQ(SendMessageA(host->tooltip().window(), TTM_GETTOOLCOUNT, 0, 0), 1);
   const LONG_PTR above = GetWindowLongPtrA(window->get(), GWLP_WNDPROC);
-  ASSERT_NE(above, reinterpret_cast<LONG_PTR>(host->thunk->procedure())) << "the tool's subclass sits above the thunk";
+  ASSERT_NE(above, reinterpret_cast<LONG_PTR>(host->subclass().thunk()->procedure()))
+      << "the tool's subclass sits above the thunk";
+  StartFadeInHolding(*host);
   Released handles = HandlesOf(*host);
 
   host->Detach();
@@ -191,7 +216,7 @@ TEST(UIHostDetach, WithATooltipToolAboveTheThunkTheWindowOutlivesItsHostSafely) 
   EXPECT_EQ(routedToThunk, 0) << "the window's own procedure answers";
   EXPECT_FALSE(IsWindow(handles.tooltip));
   const LONG_PTR now = GetWindowLongPtrA(window->get(), GWLP_WNDPROC);
-  if (now != reinterpret_cast<LONG_PTR>(host->oldWndProc)) {
+  if (now != reinterpret_cast<LONG_PTR>(host->subclass().oldProcedure())) {
     EXPECT_EQ(now, above) << "a subclass still above the thunk is not cut out of the chain";
   }
   host.reset();
@@ -200,16 +225,31 @@ TEST(UIHostDetach, WithATooltipToolAboveTheThunkTheWindowOutlivesItsHostSafely) 
   ExpectReleased(handles);
 }
 
-TEST(UIHostDetach, AHostNeverAttachedChangesNothing) {
+// A host that does not hold its window (never attached, or attached and
+// let go) changes nothing, also where another host has the window now.
+TEST(UIHostDetach, AHostNotAttachedChangesNothing) {
+  StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 60, 40, &AnswerProbe);
-  UIHost host;
-  host.window = window.get();
-  SetPropA(window.get(), kHostWindowProperty, &host);
-  host.frameFlags = FRAME_CLOSE;
-  host.Detach();
-  EXPECT_EQ(GetPropA(window.get(), kHostWindowProperty), &host);
-  EXPECT_EQ(host.frameFlags, FRAME_CLOSE);
-  RemovePropA(window.get(), kHostWindowProperty);
+  UIHost earlier;
+  AttachCounting(earlier, window.get());
+  earlier.Detach();
+  UIHost current;
+  AttachCounting(current, window.get());
+  UIHost refused;
+  ASSERT_FALSE(refused.Attach(window.get())) << "the window has its host";
+  const LONG_PTR procedure = GetWindowLongPtrA(window.get(), GWLP_WNDPROC);
+  const std::uint32_t frameFlags = current.skin().frameFlags();
+
+  for (UIHost* idle : {&refused, &earlier}) {
+    idle->Detach();
+    EXPECT_EQ(GetPropA(window.get(), kHostWindowProperty), &current);
+    EXPECT_EQ(GetWindowLongPtrA(window.get(), GWLP_WNDPROC), procedure);
+    EXPECT_TRUE(current.Attached());
+    EXPECT_EQ(current.skin().frameFlags(), frameFlags);
+    routedToThunk = 0;
+    EXPECT_EQ(SendMessageA(window.get(), kProbe, 0, 0), kOwnAnswer);
+    EXPECT_EQ(routedToThunk, 1) << "the window still runs through its current host";
+  }
 }
 
 TEST(UIHostDetach, DestroyingAnAttachedHostDetachesItFirst) {
@@ -218,7 +258,8 @@ TEST(UIHostDetach, DestroyingAnAttachedHostDetachesItFirst) {
   Released handles{};
   {
     UIHost host;
-    AttachByHand(host, window.get(), 60, 40);
+    AttachCounting(host, window.get());
+    StartFadeInHolding(host);
     handles = HandlesOf(host);
   }
   ExpectReleased(handles);

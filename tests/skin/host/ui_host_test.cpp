@@ -1,62 +1,39 @@
-// The host record: what a made host holds, what it gives back when it goes,
-// and how its tool record is laid out for the tooltip control.
+// The host as a whole: a made host holds no window, a host gives back what
+// it held when it goes; and the small owners beside it: the tool record laid
+// out for the tooltip control, Owned and UniqueWindow.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "skin/host/ui_host.h"  // windows.h and commctrl.h
+#include "skin/platform/window_helpers.h"
+#include "tests/skin/support/attached_window.h"
 #include "tests/skin/support/host_test_window.h"
 
 namespace {
 
-TEST(UIHost, AMadeHostHoldsNothing) {
+TEST(UIHost, AMadeHostIsNotAttachedAndDetachingItDoesNothing) {
+  StartGdiplus();
+  HostTestWindow window(WS_POPUP, 0, 0, 0, 120, 90);
+  const LONG_PTR procedure = GetWindowLongPtrA(window.get(), GWLP_WNDPROC);
   UIHost host;
-  EXPECT_EQ(host.window, nullptr);
-  EXPECT_EQ(host.cell, nullptr);
-  EXPECT_EQ(host.oldWndProc, nullptr);
-  EXPECT_EQ(host.thunk, nullptr);
-  EXPECT_EQ(host.focus, nullptr);
-  EXPECT_EQ(host.hover, nullptr);
-  EXPECT_EQ(host.pressed, nullptr);
-  EXPECT_EQ(host.focusCue, nullptr);
-  EXPECT_EQ(host.firstElement, nullptr);
-  EXPECT_EQ(host.lastElement, nullptr);
-  EXPECT_FALSE(host.capturing || host.busy || host.resizable || host.dragMove || host.blur ||
-               host.fadeEffects || host.trackingMouse);
+  EXPECT_FALSE(host.Attached());
+  EXPECT_EQ(host.Window(), nullptr);
+  EXPECT_FALSE(host.Serves(window.get()));
+  EXPECT_EQ(host.FirstTopLevel(), nullptr);
 
-  EXPECT_EQ(host.windowDC.get(), nullptr);
-  EXPECT_EQ(host.bufferDC(), nullptr);
-  EXPECT_EQ(host.bufferDib(), nullptr);
-  EXPECT_EQ(host.bufferGraphics(), nullptr);
-  EXPECT_EQ(host.cacheDC(), nullptr);
-  EXPECT_EQ(host.cacheDib(), nullptr);
-  EXPECT_EQ(host.animDC(), nullptr);
-  EXPECT_EQ(host.animDib(), nullptr);
-  EXPECT_EQ(host.skinSource, nullptr);
-  EXPECT_FALSE(host.skinImage);
-  EXPECT_EQ(host.clientRegion, nullptr);
-  EXPECT_EQ(host.tooltipWindow.get(), nullptr);
-  EXPECT_EQ(host.cursor, nullptr);
-
-  const int numbers[] = {static_cast<int>(host.skinColour), static_cast<int>(host.frameFlags), host.borderStyle,
-                         host.alpha, host.backgroundMode, static_cast<int>(host.shadowColour), host.reserved32,
-                         host.closeAnimation, host.fadeInAlpha, host.size.width, host.size.height};
-  for (int n : numbers) EXPECT_EQ(n, 0);
-  EXPECT_TRUE(IsRectEmpty(&host.nineGrid));
-
-  EXPECT_TRUE(host.accessKeys.empty());
-  EXPECT_TRUE(host.captionButtons.empty());
-  EXPECT_EQ(host.repaintQueue, nullptr);
-  EXPECT_EQ(host.titleLabel, nullptr);
-  EXPECT_EQ(host.toolInfo.size, 0u);
-  EXPECT_EQ(host.toolInfo.window, nullptr);
-  EXPECT_TRUE(host.toolInfo.text.empty());
-
-  EXPECT_FALSE(host.messageHook || host.onBackgroundDrawn || host.onSizeChanged || host.onLeftDown ||
-               host.onLeftUp || host.onClick || host.onDoubleClick || host.onRightDown || host.onRightUp ||
-               host.onMouseEnter || host.onMouseLeave || host.onGotFocus || host.onLostFocus);
+  host.Detach();
+  EXPECT_FALSE(host.Attached());
+  EXPECT_FALSE(host.Busy());
+  EXPECT_EQ(GetWindowLongPtrA(window.get(), GWLP_WNDPROC), procedure);
+  ASSERT_TRUE(host.Attach(window.get(), NoCaption())) << "it still takes a window over";
+  EXPECT_TRUE(host.Serves(window.get()));
+  EXPECT_EQ(HostOfWindow(window.get()), &host);
 }
 
+// Everything attach and a fade-in made: the surfaces, the fade-in surface
+// and the client clip of a layered, rounded host, and the tooltip.
 TEST(UIHost, GivesBackEverySurfaceRegionDcAndTooltipItHeldWhenItGoes) {
   StartGdiplus();
   HostTestWindow window(WS_POPUP, 0, 0, 0, 120, 90);
@@ -66,23 +43,20 @@ TEST(UIHost, GivesBackEverySurfaceRegionDcAndTooltipItHeldWhenItGoes) {
   HWND tooltip;
   {
     UIHost host;
-    host.window = window.get();
-    host.windowDC = WindowDC(window.get());
-    CreateBackBuffer(host.buffer, 120, 90);
-    CreateDibSurface(host.cache, host.windowDC.get(), 120, 90);
-    CreateDibSurface(host.anim, nullptr, 120, 90);
-    GpRegion* region = nullptr;
-    GdipCreateRegion(&region);
-    host.clientRegion.reset(region);
-    host.tooltipWindow.reset(CreateWindowExA(0, TOOLTIPS_CLASSA, "", WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0,
-                                             0, 0, 0, nullptr, nullptr, nullptr, nullptr));
-    buffer = host.bufferDC();
-    bufferDib = host.bufferDib();
-    cache = host.cacheDC();
-    cacheDib = host.cacheDib();
-    anim = host.animDC();
-    animDib = host.animDib();
-    tooltip = host.tooltipWindow.get();
+    AttachOptions options = NoCaption();
+    options.alpha = 255;
+    options.blur = false;
+    ASSERT_TRUE(host.Attach(window.get(), options));
+    host.PaintSkin(Bytes{}, false, std::nullopt, 1);  // the fade-in keeps what the window showed
+    const HostSurfaces& surfaces = host.surfaces();
+    ASSERT_NE(surfaces.clientRegion(), nullptr);
+    buffer = surfaces.bufferDC();
+    bufferDib = surfaces.bufferDib();
+    cache = surfaces.cacheDC();
+    cacheDib = surfaces.cacheDib();
+    anim = surfaces.animDC();
+    animDib = surfaces.animDib();
+    tooltip = host.tooltip().window();
     ASSERT_NE(buffer, nullptr);
     ASSERT_NE(cache, nullptr);
     ASSERT_NE(anim, nullptr);
@@ -94,19 +68,6 @@ TEST(UIHost, GivesBackEverySurfaceRegionDcAndTooltipItHeldWhenItGoes) {
   }
   EXPECT_FALSE(IsWindow(tooltip));
   EXPECT_TRUE(IsWindow(window.get())) << "the host never destroys the window it took over";
-}
-
-TEST(DeleteRegion, DeletesALiveRegionAndIgnoresANullOne) {
-  StartGdiplus();
-  RegionPtr none;
-  DeleteRegion(none);
-  EXPECT_EQ(none, nullptr);
-
-  GpRegion* raw = nullptr;
-  ASSERT_EQ(GdipCreateRegion(&raw), Gdiplus::Ok);
-  RegionPtr region(raw);
-  DeleteRegion(region);
-  EXPECT_EQ(region, nullptr);
 }
 
 TEST(ToolInfo, IsLaidOutAsThe44ByteRecordAndCopiedBack) {

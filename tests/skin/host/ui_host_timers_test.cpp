@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "skin/host/element_drawing.h"
-#include "skin/host/repaint_queue.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 
@@ -30,7 +29,13 @@ ElementTestHostOptions SmallHost(bool layered) {
   return options;
 }
 
-UINT_PTR OwnTimer(const UIHost& host) { return reinterpret_cast<UINT_PTR>(host.cell); }
+// The premultiplied 0xAARRGGBB at (x, y) of a bottom-up DIB section.
+std::uint32_t PixelOf(HBITMAP dib, int x, int y) {
+  DIBSECTION section{};
+  if (GetObjectA(dib, sizeof section, &section) != sizeof section || section.dsBm.bmBits == nullptr) return 0;
+  const auto* bits = static_cast<const std::uint32_t*>(section.dsBm.bmBits);
+  return bits[(section.dsBm.bmHeight - 1 - y) * section.dsBm.bmWidth + x];
+}
 
 // Counts the pushes of the back buffer (bufferDC) and of any other surface.
 HDC bufferDC = nullptr;
@@ -72,8 +77,8 @@ TEST(UIHostTimers, AnElementTimerReachesItsLiveElementAndNothingElse) {
     host.OnTimer(id, 0);
   }
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(host.fadeInAlpha, 0);
-  EXPECT_FALSE(host.busy);
+  EXPECT_EQ(host.surfaces().fadeInAlpha(), 0);
+  EXPECT_FALSE(host.Busy());
   fixture.Pump();
   other.Pump();
 }
@@ -81,26 +86,22 @@ TEST(UIHostTimers, AnElementTimerReachesItsLiveElementAndNothingElse) {
 TEST(UIHostTimers, FadeInOfAnOpaqueWindowBlendsFiveTimesThenRebuildsTheWindowOnTheSixthTick) {
   ElementTestHost fixture(SmallHost(false));
   UIHost& host = fixture.host();
-  host.windowDC = WindowDC(fixture.window());
-  host.repaintQueue = MakeOwned<RepaintQueue>();
-  host.repaintQueue->Init(fixture.window(), &host);
   SetWindowPos(fixture.window(), HWND_TOPMOST, 320, 300, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   fixture.Pump();
-  HDC screen = host.windowDC.get();
+  StartFadeIn(host);
+  ASSERT_TRUE(host.Busy());
+  ASSERT_EQ(host.surfaces().fadeInAlpha(), 0);
+  HDC screen = host.surfaces().windowDC();
   RECT all{0, 0, kWidth, kHeight};
   FillRect(screen, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  FillSurface(host.buffer.surface(), 0xFFFF0000);  // the finished picture: red
-  FillSurface(host.cache, 0xFF00FF00);             // the skin alone: green
-
-  host.busy = true;
-  host.fadeInAlpha = 0;
-  SetTimer(fixture.window(), OwnTimer(host), 50, nullptr);
+  FillSurface(host.surfaces().buffer().surface(), 0xFFFF0000);  // the finished picture: red
+  FillSurface(host.surfaces().cache(), 0xFF00FF00);             // the skin alone: green
 
   std::vector<int> reds;
   for (int tick = 1; tick <= 5; ++tick) {
-    host.OnTimer(OwnTimer(host), 0);
-    EXPECT_EQ(host.fadeInAlpha, std::min(51 * tick, 255));
-    EXPECT_TRUE(host.busy) << "tick " << tick;
+    host.OnTimer(host.FadeInTimerId(), 0);
+    EXPECT_EQ(host.surfaces().fadeInAlpha(), std::min(51 * tick, 255));
+    EXPECT_TRUE(host.Busy()) << "tick " << tick;
     reds.push_back(GetRValue(GetPixel(screen, 10, 10)));
   }
   EXPECT_NEAR(reds[0], 51, 2);
@@ -109,32 +110,31 @@ TEST(UIHostTimers, FadeInOfAnOpaqueWindowBlendsFiveTimesThenRebuildsTheWindowOnT
   EXPECT_EQ(reds[4], 255) << "the last blend is opaque";
   EXPECT_EQ(GetPixel(screen, 10, 10), RGB(255, 0, 0));
 
-  host.OnTimer(OwnTimer(host), 0);
-  EXPECT_FALSE(host.busy);
-  EXPECT_EQ(host.fadeInAlpha, 255);
-  EXPECT_FALSE(KillTimer(fixture.window(), OwnTimer(host))) << "the sixth tick stopped the timer";
+  host.OnTimer(host.FadeInTimerId(), 0);
+  EXPECT_FALSE(host.Busy());
+  EXPECT_EQ(host.surfaces().fadeInAlpha(), 255);
+  EXPECT_FALSE(KillTimer(fixture.window(), host.FadeInTimerId())) << "the sixth tick stopped the timer";
   EXPECT_EQ(GetPixel(screen, 10, 10), RGB(0, 255, 0)) << "rebuilt from the background cache and presented";
 }
 
 TEST(UIHostTimers, FadeInOfALayeredWindowBlendsIntoItsSurfaceAndEndsWithOnePushOfTheBuffer) {
   ElementTestHost fixture(SmallHost(true));
   UIHost& host = fixture.host();
-  host.repaintQueue = MakeOwned<RepaintQueue>();
-  host.repaintQueue->Init(fixture.window(), &host);
-  FillSurface(host.buffer.surface(), 0xFFFF0000);
-  CreateDibSurface(host.anim, nullptr, kWidth, kHeight);  // what the window showed: transparent
-  host.busy = true;
-  host.fadeInAlpha = 0;
+  StartFadeIn(host);
+  ASSERT_TRUE(host.Busy());
+  ASSERT_NE(host.surfaces().animDC(), nullptr) << "the fade-in keeps what the window showed";
+  FillSurface(host.surfaces().buffer().surface(), 0xFFFF0000);
+  PatBlt(host.surfaces().animDC(), 0, 0, kWidth, kHeight, BLACKNESS);  // what the window showed: transparent
   const LayeredPresenter previous = SetLayeredPresenter(&CountingPresenter);
-  bufferDC = host.bufferDC();
+  bufferDC = host.surfaces().bufferDC();
   bufferPushes = 0;
   otherPushes = 0;
 
   std::vector<std::uint32_t> reds;
   for (int tick = 1; tick <= 5; ++tick) {
-    host.OnTimer(OwnTimer(host), 0);
+    host.OnTimer(host.FadeInTimerId(), 0);
     GdiFlush();
-    reds.push_back((host.anim.Pixel(5, 5) >> 16) & 0xFF);
+    reds.push_back((PixelOf(host.surfaces().animDib(), 5, 5) >> 16) & 0xFF);
   }
   EXPECT_TRUE(std::is_sorted(reds.begin(), reds.end()));
   EXPECT_GT(reds[0], 0u);
@@ -142,10 +142,10 @@ TEST(UIHostTimers, FadeInOfALayeredWindowBlendsIntoItsSurfaceAndEndsWithOnePushO
   EXPECT_EQ(bufferPushes, 0) << "the steps push the fade-in surface, not the buffer";
   EXPECT_EQ(otherPushes, 5);
 
-  host.OnTimer(OwnTimer(host), 0);
+  host.OnTimer(host.FadeInTimerId(), 0);
   SetLayeredPresenter(previous);
-  EXPECT_FALSE(host.busy);
-  EXPECT_EQ(host.animDC(), nullptr) << "the fade-in surface is released";
+  EXPECT_FALSE(host.Busy());
+  EXPECT_EQ(host.surfaces().animDC(), nullptr) << "the fade-in surface is released";
   EXPECT_EQ(bufferPushes, 2) << "the buffer once at the end, then the rebuilt window";
   EXPECT_EQ(otherPushes, 6) << "and before them the last blend";
 }
@@ -166,16 +166,16 @@ TEST(UIHostTimers, AFadeInStartedByTheSkinPainterRunsOnTheWindowsTimerToItsEnd) 
     ASSERT_TRUE(host.Attach(window.get(), options));
     ShowWindow(window.get(), SW_SHOWNOACTIVATE);
     host.PaintSkin({}, false, RGB(0x20, 0x60, 0xA0), 1);
-    ASSERT_TRUE(host.busy) << "the fade-in holds the host busy";
-    EXPECT_EQ(host.fadeInAlpha, 0);
+    ASSERT_TRUE(host.Busy()) << "the fade-in holds the host busy";
+    EXPECT_EQ(host.surfaces().fadeInAlpha(), 0);
     const DWORD deadline = GetTickCount() + 5000;
-    while (host.busy && GetTickCount() < deadline) {
+    while (host.Busy() && GetTickCount() < deadline) {
       PumpMessages();
       Sleep(10);
     }
-    EXPECT_FALSE(host.busy);
-    EXPECT_EQ(host.fadeInAlpha, 255);
-    EXPECT_EQ(host.animDC(), nullptr);
+    EXPECT_FALSE(host.Busy());
+    EXPECT_EQ(host.surfaces().fadeInAlpha(), 255);
+    EXPECT_EQ(host.surfaces().animDC(), nullptr);
     EXPECT_FALSE(KillTimer(window.get(), reinterpret_cast<UINT_PTR>(&host))) << "the timer is gone";
   }
 }

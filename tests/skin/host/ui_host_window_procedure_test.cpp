@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,7 +87,7 @@ TEST(UIHostWindowProcedure, NonClientMessagesAreAnsweredByTheHostAndOnlyTheRestP
 
   hosted.host().SetCursor(32649);  // IDC_HAND
   hosted.Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(hosted.window()), HTCLIENT);
-  EXPECT_EQ(GetCursor(), hosted.host().cursor) << "the host's cursor where no element has one";
+  EXPECT_EQ(GetCursor(), hosted.host().skin().cursor()) << "the host's cursor where no element has one";
 }
 
 TEST(UIHostWindowProcedure, SetTextChangesTheTitleButNotTheWindowsText) {
@@ -100,8 +99,8 @@ TEST(UIHostWindowProcedure, SetTextChangesTheTitleButNotTheWindowsText) {
     char text[64] = {};
     GetWindowTextA(hosted.window(), text, sizeof text);
     EXPECT_STREQ(text, "procedure");
-    const bool hasLabel = hosted.host().titleLabel != nullptr;
-    EXPECT_EQ(hasLabel && hosted.host().titleLabel->Text() == "new title", titled);
+    const bool hasLabel = hosted.host().caption().title() != nullptr;
+    EXPECT_EQ(hasLabel && hosted.host().caption().title()->Text() == "new title", titled);
   }
 }
 
@@ -164,7 +163,7 @@ TEST(UIHostWindowProcedure, AHookAnsweringZeroToCloseKeepsTheWindow) {
   EXPECT_TRUE(MatchesSequence(hosted.Take(), {Exactly(WM_SHOWWINDOW, FALSE, 0), {WM_CLOSE}}));
 }
 
-TEST(UIHostWindowProcedure, AHookMayReplaceItselfDestroyTheHostOrThrowWhileItRuns) {
+TEST(UIHostWindowProcedure, AHookMayReplaceItselfOrDestroyTheHostWhileItRuns) {
   HostedWindow hosted(Only({kProbe}));
   std::vector<std::string> calls;
   hosted.host().SetMessageHook([&calls, &hosted, name = std::string(64, 'a')](HWND, UINT message, WPARAM,
@@ -182,12 +181,7 @@ TEST(UIHostWindowProcedure, AHookMayReplaceItselfDestroyTheHostOrThrowWhileItRun
   EXPECT_EQ(calls, (std::vector<std::string>{"aaaaa", "second"}));
   EXPECT_TRUE(MatchesSequence(hosted.Take(), {{kProbe}})) << "only the second was left to the host";
 
-  hosted.host().SetMessageHook([](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
-    if (message == kProbe) throw std::runtime_error("hook failed");
-    return kLeave;
-  });
-  hosted.Send(kProbe, 1);
-  EXPECT_TRUE(MatchesSequence(hosted.Take(), {Exactly(kProbe, 1, 0)})) << "nothing unwinds into the system";
+  // A hook that throws ends the program (the program-end probe shows it).
 
   hosted.host().SetMessageHook([&hosted](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
     if (message == kProbe) hosted.DestroyHost();
@@ -229,19 +223,19 @@ TEST(UIHostWindowProcedure, PrivateMessagesReachOnlyLiveElementsOfThisHost) {
   EXPECT_EQ(log[1].message, UIM_RELAY1);
   EXPECT_EQ(log[1].wParam, 0u);
   EXPECT_EQ(log[1].lParam, 55);
-  ASSERT_EQ(host.accessKeys.size(), 1u);
-  EXPECT_EQ(host.accessKeys[0].element, &element);
-  EXPECT_EQ(host.accessKeys[0].key, static_cast<std::uint32_t>('k'));
+  ASSERT_EQ(host.input().accessKeys().size(), 1u);
+  EXPECT_EQ(host.input().accessKeys()[0].element, &element);
+  EXPECT_EQ(host.input().accessKeys()[0].key, static_cast<std::uint32_t>('k'));
   EXPECT_TRUE(MatchesSequence(hosted.Take(), {Exactly(own.repaint, 0, static_cast<LPARAM>(element.Id())),
                                               Exactly(own.repaint, 0, static_cast<LPARAM>(gone))}))
       << "repaints are passed on; relays and access keys are not";
 
   // The focus by id, without the keyboard cue.
   hosted.Send(own.setFocus, 0, static_cast<LPARAM>(gone));
-  EXPECT_EQ(host.focus, nullptr);
+  EXPECT_EQ(host.input().focus(), nullptr);
   hosted.Send(own.setFocus, 0, static_cast<LPARAM>(element.Id()));
-  EXPECT_EQ(host.focus, &element);
-  EXPECT_EQ(host.focusCue, nullptr);
+  EXPECT_EQ(host.input().focus(), &element);
+  EXPECT_EQ(host.input().focusCue(), nullptr);
 
   // Timers: the element's own, and one someone else set on the window.
   log.clear();
@@ -261,12 +255,12 @@ TEST(UIHostWindowProcedure, PrivateMessagesReachOnlyLiveElementsOfThisHost) {
   // at once is answered 0 and kept from the old procedure; both leave the
   // host's table.
   hosted.Take();
-  ASSERT_TRUE(PostInvalidateRect(hosted.window(), host.pendingRects, RectF{10, 40, 50, 20}, REPAINT_QUEUED));
+  ASSERT_TRUE(PostInvalidateRect(hosted.window(), host.PendingRepaints(), RectF{10, 40, 50, 20}, REPAINT_QUEUED));
   PumpMessages();
-  SendInvalidateRect(hosted.window(), host.pendingRects, RectF{10, 40, 50, 20}, REPAINT_NOW);
+  SendInvalidateRect(hosted.window(), host.PendingRepaints(), RectF{10, 40, 50, 20}, REPAINT_NOW);
   EXPECT_TRUE(MatchesSequence(hosted.Take(), {ExpectedMessage{own.invalidate, REPAINT_QUEUED, 0, kCheckWParam}}))
       << "only the queued one";
-  EXPECT_EQ(host.pendingRects.size(), 0u);
+  EXPECT_EQ(host.PendingRepaints().size(), 0u);
 }
 
 TEST(UIHostWindowProcedure, MouseLeaveOrDeactivationDuringAPressEndsItConsistently) {
@@ -285,19 +279,19 @@ TEST(UIHostWindowProcedure, MouseLeaveOrDeactivationDuringAPressEndsItConsistent
     std::vector<Leave> leaves;
     host.SetMouseLeaveHandler([&leaves](HWND, UIElement* e, WPARAM w, LPARAM l, int) { leaves.push_back({e, w, l}); });
     hosted.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 60));
-    ASSERT_TRUE(host.capturing);
-    ASSERT_EQ(host.pressed, &element);
+    ASSERT_TRUE(host.input().capturing());
+    ASSERT_EQ(host.input().pressed(), &element);
     ASSERT_EQ(GetCapture(), hosted.window());
     hosted.Take();
     log.clear();
 
     hosted.Send(ending, ending == WM_ACTIVATE ? WA_INACTIVE : 0, 0);
-    EXPECT_FALSE(host.capturing);
-    EXPECT_EQ(host.pressed, nullptr);
+    EXPECT_FALSE(host.input().capturing());
+    EXPECT_EQ(host.input().pressed(), nullptr);
     EXPECT_NE(GetCapture(), hosted.window());
     EXPECT_TRUE(MatchesSequence(hosted.Take(), {{ending}})) << "passed on";
     if (ending == WM_MOUSELEAVE) {
-      EXPECT_EQ(host.hover, nullptr);
+      EXPECT_EQ(host.input().hover(), nullptr);
       ASSERT_EQ(leaves.size(), 1u);
       EXPECT_EQ(leaves[0].element, &element);
       EXPECT_EQ(leaves[0].wParam, 0u);
@@ -324,7 +318,7 @@ TEST(UIHostWindowProcedure, ARoutineThatDestroysTheHostLeavesTheMessageToTheOldP
   RecordingElement element("hovered", nullptr);
   ASSERT_NE(element.Create(hosted.host(), RectF{20, 40, 60, 30}, ELEM_BUTTON, 1), nullptr);
   hosted.Send(WM_MOUSEMOVE, 0, MAKELPARAM(30, 50));
-  ASSERT_EQ(hosted.host().hover, &element);
+  ASSERT_EQ(hosted.host().input().hover(), &element);
   hosted.Take();
   hosted.host().SetMouseLeaveHandler([&hosted](HWND, UIElement*, WPARAM, LPARAM, int) { hosted.DestroyHost(); });
 

@@ -15,6 +15,7 @@
 #include "skin/host/skin_geometry.h"
 #include "skin/host/ui_host.h"
 #include "skin/host/window_animation.h"
+#include "skin/platform/window_helpers.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
 
@@ -39,6 +40,9 @@ struct PushedFrame {
 };
 
 std::vector<PushedFrame>* pushes = nullptr;
+// The busy flag a test hands the close animation itself; without one a
+// frame notes the busy state of the window's host.
+const bool* givenBusy = nullptr;
 
 // The pixels of the DIB section selected into dc, top row first.
 std::vector<std::uint32_t> PixelsOf(HDC dc, HostSize size) {
@@ -62,8 +66,8 @@ BOOL RecordingPresenter(HWND window, HDC dc, HostSize size) {
   frame.pixels = PixelsOf(dc, size);
   frame.layered = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
   frame.visible = IsWindowVisible(window) != 0;
-  UIHost* host = HostOfWindow(window);
-  frame.busy = host && host->busy;
+  const UIHost* host = HostOfWindow(window);
+  frame.busy = givenBusy != nullptr ? *givenBusy : host != nullptr && host->Busy();
   pushes->push_back(frame);
   return TRUE;
 }
@@ -76,8 +80,7 @@ struct BlurCall {
 // the animation system recording instead of pushing, blurring and waiting.
 class AnimationFixture {
  public:
-  explicit AnimationFixture(bool layered)
-      : host_(ElementTestHostOptions{kW, kH, layered ? static_cast<DWORD>(WS_EX_LAYERED) : 0}) {
+  explicit AnimationFixture(bool layered, bool blur = false) : host_(HostOptions(layered, blur)) {
     pushes = &frames;
     previousPresenter_ = SetLayeredPresenter(&RecordingPresenter);
     AnimationSystem system;
@@ -89,15 +92,18 @@ class AnimationFixture {
       regions.push_back(BlurCall{0, 0, w, h, inset * 100 + corner, style});
     };
     previousSystem_ = SetAnimationSystem(system);
+    // Rounded from now on, as the show's region and blur read it; attach
+    // itself drew the plain skin, so the window has no region of its own.
     UIHost& h = host();
-    h.borderStyle = BORDER_ROUNDED;
-    GdipGraphicsClear(h.bufferGraphics(), 0xFFFFFFFF);
-    GdipFlush(h.bufferGraphics(), Gdiplus::FlushIntentionSync);
+    h.BorderStyle(BORDER_ROUNDED);
+    GdipGraphicsClear(h.surfaces().bufferGraphics(), 0xFFFFFFFF);
+    GdipFlush(h.surfaces().bufferGraphics(), Gdiplus::FlushIntentionSync);
   }
   ~AnimationFixture() {
     SetAnimationSystem(previousSystem_);
     SetLayeredPresenter(previousPresenter_);
     pushes = nullptr;
+    givenBusy = nullptr;
   }
 
   UIHost& host() { return host_.host(); }
@@ -106,11 +112,11 @@ class AnimationFixture {
   // of the back buffer it took.
   void PaintHalves() {
     GpSolidFill* brush = nullptr;
-    GdipGraphicsClear(host().bufferGraphics(), kRed);
+    GdipGraphicsClear(host().surfaces().bufferGraphics(), kRed);
     GdipCreateSolidFill(kBlue, &brush);
-    GdipFillRectangleI(host().bufferGraphics(), reinterpret_cast<GpBrush*>(brush), kW / 2, 0, kW / 2, kH);
+    GdipFillRectangleI(host().surfaces().bufferGraphics(), reinterpret_cast<GpBrush*>(brush), kW / 2, 0, kW / 2, kH);
     GdipDeleteBrush(reinterpret_cast<GpBrush*>(brush));
-    GdipFlush(host().bufferGraphics(), Gdiplus::FlushIntentionSync);
+    GdipFlush(host().surfaces().bufferGraphics(), Gdiplus::FlushIntentionSync);
   }
   bool Layered() const { return (GetWindowLongA(window(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
 
@@ -120,6 +126,15 @@ class AnimationFixture {
   std::vector<BlurCall> regions;
 
  private:
+  static ElementTestHostOptions HostOptions(bool layered, bool blur) {
+    ElementTestHostOptions options;
+    options.width = kW;
+    options.height = kH;
+    options.exStyle = layered ? static_cast<DWORD>(WS_EX_LAYERED) : 0;
+    options.skin.blur = blur;
+    return options;
+  }
+
   ElementTestHost host_;
   LayeredPresenter previousPresenter_ = nullptr;
   AnimationSystem previousSystem_;
@@ -139,15 +154,15 @@ TEST(ShowAnimated, FadeFramesReachTheWindowFromTransparentToTheCompleteImage) {
       EXPECT_TRUE(Near(f.frames[i].AlphaAt(x, y), alphas[i])) << "push " << i << " alpha " << f.frames[i].AlphaAt(x, y);
     }
     EXPECT_TRUE(f.frames[i].busy) << i;
-    EXPECT_NE(f.frames[i].dc, f.host().bufferDC()) << i;  // a temporary surface
+    EXPECT_NE(f.frames[i].dc, f.host().surfaces().bufferDC()) << i;  // a temporary surface
   }
   EXPECT_EQ(f.frames[11].At(5, 5), 0xFFFFFFFFu);
   EXPECT_FALSE(f.frames[0].visible);  // shown only once fully transparent
   EXPECT_TRUE(f.frames[1].visible);
-  EXPECT_EQ(f.frames[12].dc, f.host().bufferDC());
+  EXPECT_EQ(f.frames[12].dc, f.host().surfaces().bufferDC());
   EXPECT_FALSE(f.frames[12].busy);
   EXPECT_EQ(f.sleeps, std::vector<int>(10, 20));  // the default 200 ms
-  EXPECT_FALSE(f.host().busy);
+  EXPECT_FALSE(f.host().Busy());
   EXPECT_TRUE(IsWindowVisible(f.window()));
 }
 
@@ -165,7 +180,7 @@ TEST(ShowAnimated, AnOpaqueHostIsLayeredOnlyDuringTheShow) {
     EXPECT_EQ(f.regions[0].bottom, kH);
     EXPECT_EQ(f.regions[0].corner, 605);  // inset 6, corner 5
     EXPECT_EQ(f.regions[0].borderStyle, BORDER_ROUNDED);
-    EXPECT_FALSE(f.host().busy);
+    EXPECT_FALSE(f.host().Busy());
   }
   // A layered host stays layered and gets no region.
   AnimationFixture layered(true);
@@ -236,8 +251,7 @@ TEST(ShowAnimated, ZoomFramesGrowFromTheCentre) {
 
 TEST(ShowAnimated, NonePresentsNothingAndShowsTheWindowWithItsBlurRegion) {
   for (bool blur : {false, true}) {
-    AnimationFixture f(true);
-    f.host().blur = blur;
+    AnimationFixture f(true, blur);
     f.host().ShowAnimated(ANIM_NONE);
     EXPECT_TRUE(f.frames.empty());
     EXPECT_TRUE(f.sleeps.empty());
@@ -254,8 +268,7 @@ TEST(ShowAnimated, NonePresentsNothingAndShowsTheWindowWithItsBlurRegion) {
 }
 
 TEST(ShowAnimated, BlurIsTakenAwayForTheFadeAndRestoredAtItsEnd) {
-  AnimationFixture f(true);
-  f.host().blur = true;
+  AnimationFixture f(true, true);
   f.host().ShowAnimated(ANIM_FADE);
   ASSERT_EQ(f.blurs.size(), 2u);
   EXPECT_EQ(f.blurs[0].right, 0);
@@ -266,7 +279,9 @@ TEST(ShowAnimated, BlurIsTakenAwayForTheFadeAndRestoredAtItsEnd) {
 TEST(PlayCloseAnimation, FadeStartsFromTheWindowAsItIsAndEndsEmptyAndLayered) {
   AnimationFixture f(false);
   ShowWindow(f.window(), SW_SHOWNOACTIVATE);
-  PlayCloseAnimation(f.window(), f.host().bufferDC(), -1, ANIM_FADE, false, BORDER_ROUNDED);
+  bool busy = false;
+  givenBusy = &busy;
+  PlayCloseAnimation(f.window(), f.host().surfaces().bufferDC(), -1, ANIM_FADE, false, BORDER_ROUNDED, &busy);
   ASSERT_EQ(f.frames.size(), 17u);  // the window as it is, fifteen frames, nothing
   EXPECT_EQ(f.frames[0].At(kW / 2, kH / 2), 0xFFFFFFFFu);
   EXPECT_TRUE(f.frames[0].layered);
@@ -279,7 +294,7 @@ TEST(PlayCloseAnimation, FadeStartsFromTheWindowAsItIsAndEndsEmptyAndLayered) {
   EXPECT_TRUE(f.frames[16].busy);
   EXPECT_EQ(f.sleeps, std::vector<int>(15, 10));
   EXPECT_TRUE(f.Layered());  // left layered; the caller hides the window
-  EXPECT_FALSE(f.host().busy);
+  EXPECT_FALSE(busy) << "and idle again at the end";
 }
 
 TEST(PlayCloseAnimation, EveryTypePushesItsFramesBetweenTheFullAndTheEmptyOne) {
@@ -292,7 +307,7 @@ TEST(PlayCloseAnimation, EveryTypePushesItsFramesBetweenTheFullAndTheEmptyOne) {
                {42, 15, 8}};
   for (const auto& c : cases) {
     AnimationFixture f(true);
-    PlayCloseAnimation(f.window(), f.host().bufferDC(), 255, c.type, false, BORDER_ROUNDED);
+    PlayCloseAnimation(f.window(), f.host().surfaces().bufferDC(), 255, c.type, false, BORDER_ROUNDED);
     ASSERT_EQ(f.frames.size(), c.frames + 2) << c.type;
     ASSERT_EQ(f.sleeps.size(), c.frames) << c.type;
     EXPECT_EQ(f.sleeps[0], c.sleep) << c.type;
@@ -304,7 +319,7 @@ TEST(PlayCloseAnimation, EveryTypePushesItsFramesBetweenTheFullAndTheEmptyOne) {
 TEST(PlayCloseAnimation, AWipeErasesFromTheNamedEdge) {
   AnimationFixture f(true);
   f.PaintHalves();
-  PlayCloseAnimation(f.window(), f.host().bufferDC(), 255, ANIM_WIPE_FROM_RIGHT, false, BORDER_ROUNDED);
+  PlayCloseAnimation(f.window(), f.host().surfaces().bufferDC(), 255, ANIM_WIPE_FROM_RIGHT, false, BORDER_ROUNDED);
   // Frame 2: alpha 221, 20 columns erased from the right (step 10); the
   // 140 columns left are x 1 to 140, the 100 nearest the wipe line fading.
   const PushedFrame& frame = f.frames[2];
@@ -322,7 +337,7 @@ TEST(PlayCloseAnimation, AWipeErasesFromTheNamedEdge) {
 TEST(PlayCloseAnimation, NoneReturnsAtOnceAndLeavesTheWindowAlone) {
   AnimationFixture f(false);
   ShowWindow(f.window(), SW_SHOWNOACTIVATE);
-  PlayCloseAnimation(f.window(), f.host().bufferDC(), -1, ANIM_NONE, true, BORDER_ROUNDED);
+  PlayCloseAnimation(f.window(), f.host().surfaces().bufferDC(), -1, ANIM_NONE, true, BORDER_ROUNDED);
   EXPECT_TRUE(f.frames.empty());
   EXPECT_TRUE(f.sleeps.empty());
   EXPECT_TRUE(f.blurs.empty());
@@ -333,10 +348,10 @@ TEST(PlayCloseAnimation, NoneReturnsAtOnceAndLeavesTheWindowAlone) {
 TEST(PlayCloseAnimation, AWindowWithoutAHostStillAnimates) {
   AnimationFixture f(true);
   HostTestWindow plain(WS_POPUP, WS_EX_LAYERED, 0, 0, kW, kH);
-  PlayCloseAnimation(plain.get(), f.host().bufferDC(), 255, ANIM_FADE, false, BORDER_ROUNDED);
+  PlayCloseAnimation(plain.get(), f.host().surfaces().bufferDC(), 255, ANIM_FADE, false, BORDER_ROUNDED);
   ASSERT_EQ(f.frames.size(), 17u);
   for (const PushedFrame& frame : f.frames) EXPECT_FALSE(frame.busy);
-  EXPECT_FALSE(f.host().busy);
+  EXPECT_FALSE(f.host().Busy());
 }
 
 }  // namespace

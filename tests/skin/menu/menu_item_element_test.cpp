@@ -142,12 +142,12 @@ TEST(MenuItemElement, ASubmenuItemHasItsArrowAndKeepsItsHighlightWhileItHoldsThe
   ASSERT_NE(plainItem.Create(fixture.host(), 8, 30, 200, 22, Record("子菜单")), nullptr);
   EXPECT_FALSE(Drawn(Pixel(plainItem, 193, 10))) << "no arrow on a plain item";
 
-  fixture.host().focus = &item;
+  fixture.host().HoldFocus(&item);
   item.Paint(MENU_ITEM_PLAIN);
   EXPECT_EQ(item.state, MENU_ITEM_HIGHLIGHTED) << "its submenu is open";
   EXPECT_GE(RedOf(Pixel(item, 193, 10)), 200) << "a near-white arrow";
   plainItem.Paint(MENU_ITEM_PLAIN);
-  fixture.host().focus = &plainItem;
+  fixture.host().HoldFocus(&plainItem);
   plainItem.Paint(MENU_ITEM_PLAIN);
   EXPECT_EQ(plainItem.state, MENU_ITEM_PLAIN) << "only a submenu item keeps it";
 }
@@ -239,9 +239,9 @@ TEST(MenuItemElement, EnteringTakesTheHighlightFromTheOpenSubmenusItemAndArmsThe
   ASSERT_NE(item.Create(fixture.host(), 8, 30, 134, 22, Record("二")), nullptr);
   log.clear();
 
-  fixture.host().focus = &opener;
+  fixture.host().HoldFocus(&opener);
   ElementSend(&item, UIM_MOUSEENTER, 0, 0);
-  EXPECT_EQ(fixture.host().focus, nullptr);
+  EXPECT_EQ(fixture.host().FocusedElement(), nullptr);
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].message, UIM_MOUSELEAVE) << "so that it repaints plain";
   EXPECT_EQ(log[0].wParam, 0u);
@@ -266,18 +266,18 @@ TEST(MenuItemElement, ClickingASubmenuItemMakesItTheHoverAndArmsItsTimer) {
   ElementTestHost fixture;
   MenuItemElement item;
   ASSERT_NE(item.Create(fixture.host(), 8, 8, 134, 22, Record("子菜单", ITEM_SUBMENU)), nullptr);
-  fixture.host().hover = nullptr;
+  ASSERT_EQ(fixture.host().HoveredElement(), nullptr);
   EXPECT_EQ(ElementSend(&item, UIM_CLICK, 0, 0), -1);
-  EXPECT_EQ(fixture.host().hover, &item);
+  EXPECT_EQ(fixture.host().HoveredElement(), &item);
   EXPECT_TRUE(TimerWasArmed(item));
 
   // Its timer with no submenu of the menu open and the item no longer the
   // hover: nothing opens, and the timer is stopped.
-  fixture.host().hover = nullptr;
+  fixture.host().HoldHover(nullptr);
   StartElementTimer(fixture.window(), &item, 10000);
   ElementSend(&item, WM_TIMER, item.Id(), 0);
   EXPECT_FALSE(TimerWasArmed(item));
-  EXPECT_EQ(fixture.host().focus, nullptr);
+  EXPECT_EQ(fixture.host().FocusedElement(), nullptr);
   EXPECT_EQ(WindowProperty(fixture.window(), kMenuActProperty), 0u);
 }
 

@@ -30,7 +30,7 @@ std::vector<HWND> MenuWindows() { return TimerScript::WindowsTitled("Ex_DirectUI
 std::vector<UIElement*> ItemsOf(HWND menu) {
   std::vector<UIElement*> items;
   const UIHost* host = HostOfWindow(menu);
-  for (UIElement* e = host != nullptr ? host->firstElement : nullptr; e != nullptr; e = e->nextSibling) {
+  for (UIElement* e = host != nullptr ? host->FirstTopLevel() : nullptr; e != nullptr; e = e->nextSibling) {
     if (e->type == ELEM_MENU_ITEM) items.push_back(e);
   }
   return items;
@@ -185,10 +185,10 @@ TEST(PopupMenu, TheEditMenuWindowWithItsItems) {
              EXPECT_EQ(WindowPropertyWindow(seen, kMenuRootProperty), seen) << "a root holds itself";
              EXPECT_EQ(WindowProperty(seen, kMenuEventProperty), 0u) << "no element of the owner under the cursor";
              const UIHost* host = HostOfWindow(seen);
-             EXPECT_EQ(host->alpha, 240);
-             EXPECT_EQ(host->borderStyle, BORDER_PLAIN);
-             EXPECT_EQ(host->frameFlags, 0u);
-             EXPECT_EQ(host->closeAnimation, ANIM_NONE);
+             EXPECT_EQ(host->skin().alpha(), 240);
+             EXPECT_EQ(host->skin().borderStyle(), BORDER_PLAIN);
+             EXPECT_EQ(host->skin().frameFlags(), 0u);
+             EXPECT_EQ(host->skin().closeAnimation(), ANIM_NONE);
 
              const auto items = ItemsOf(seen);
              const float w = static_cast<float>(rect.right - rect.left);
@@ -354,16 +354,16 @@ TEST(PopupMenu, HoverOpensTheSubmenuBesideItsItemAndHoveringAnotherItemClosesIt)
                  EXPECT_EQ(WindowPropertyWindow(subWindow, kMenuRootProperty), rootWindow);
                  EXPECT_EQ(WindowPropertyWindow(rootWindow, kMenuSubProperty), subWindow);
                  EXPECT_EQ(WindowProperty(rootWindow, kMenuActProperty), opener->Id());
-                 EXPECT_EQ(HostOfWindow(rootWindow)->focus, opener) << "the opener keeps its highlight";
+                 EXPECT_EQ(HostOfWindow(rootWindow)->FocusedElement(), opener) << "the opener keeps its highlight";
                  EXPECT_EQ(static_cast<const MenuItemElement*>(opener)->state, MENU_ITEM_HIGHLIGHTED);
-                 EXPECT_EQ(HostOfWindow(subWindow)->closeAnimation, ANIM_WIPE_FROM_RIGHT);
+                 EXPECT_EQ(HostOfWindow(subWindow)->skin().closeAnimation(), ANIM_WIPE_FROM_RIGHT);
                  HoverItem(rootWindow, ItemsOf(rootWindow)[1]);
                  return true;
                },
                [&](HWND rootWindow) {  // 500 ms on the other item close the submenu
                  if (IsWindow(subWindow)) return false;
                  EXPECT_TRUE(IsWindowVisible(rootWindow));
-                 EXPECT_EQ(HostOfWindow(rootWindow)->focus, nullptr);
+                 EXPECT_EQ(HostOfWindow(rootWindow)->FocusedElement(), nullptr);
                  EXPECT_EQ(static_cast<const MenuItemElement*>(ItemsOf(rootWindow)[0])->state, MENU_ITEM_PLAIN);
                  PostKey(rootWindow, VK_ESCAPE);
                  return true;
@@ -391,9 +391,9 @@ TEST(PopupMenu, WithTheCursorBackOverTheOpenSubmenuItsItemTakesTheHighlightAgain
                  return true;
                },
                [&](HWND rootWindow) {
-                 if (HostOfWindow(rootWindow)->focus == nullptr) return false;
+                 if (HostOfWindow(rootWindow)->FocusedElement() == nullptr) return false;
                  const UIElement* opener = ItemsOf(rootWindow)[0];
-                 EXPECT_EQ(HostOfWindow(rootWindow)->focus, opener);
+                 EXPECT_EQ(HostOfWindow(rootWindow)->FocusedElement(), opener);
                  EXPECT_EQ(static_cast<const MenuItemElement*>(opener)->state, MENU_ITEM_HIGHLIGHTED);
                  EXPECT_TRUE(IsWindowVisible(subWindow)) << "the submenu stays open";
                  PostKey(rootWindow, VK_ESCAPE);
@@ -450,7 +450,7 @@ TEST(PopupMenu, AtTheRightEdgeTheSubmenuOpensOnTheLeft) {
                  const RECT parent = WindowRectOf(rootWindow);
                  const RECT rect = WindowRectOf(sub);
                  EXPECT_EQ(rect.left, parent.left - (rect.right - rect.left) + 10);
-                 EXPECT_EQ(HostOfWindow(sub)->closeAnimation, ANIM_WIPE_FROM_LEFT);
+                 EXPECT_EQ(HostOfWindow(sub)->skin().closeAnimation(), ANIM_WIPE_FROM_LEFT);
                  PostKey(sub, VK_ESCAPE);
                  return true;
                },
@@ -502,7 +502,7 @@ TEST(PopupMenu, ASubmenuWithoutAnOpeningItemMakesNoWindow) {
   RunPopupMenu(plain.get(), 0, 0, 0, items, false);
   EXPECT_TRUE(MenuWindows().empty()) << "a parent without a host";
   ElementTestHost hosted;
-  hosted.host().focus = nullptr;
+  ASSERT_EQ(hosted.host().FocusedElement(), nullptr);
   RunPopupMenu(hosted.window(), 0, 0, 0, items, false);
   EXPECT_TRUE(MenuWindows().empty()) << "a parent whose host has no focus item";
 }

@@ -26,7 +26,7 @@ namespace {
 std::vector<UIElement*> ElementsOfType(HWND box, int type) {
   std::vector<UIElement*> found;
   const UIHost* host = HostOfWindow(box);
-  for (UIElement* e = host != nullptr ? host->firstElement : nullptr; e != nullptr; e = e->nextSibling) {
+  for (UIElement* e = host != nullptr ? host->FirstTopLevel() : nullptr; e != nullptr; e = e->nextSibling) {
     if (e->type == type) found.push_back(e);
   }
   return found;
@@ -132,7 +132,7 @@ TEST(UIMsgBox, TheBoxGrowsToFitItsText) {
     options.onCreated = [&](HWND box, int, int) {
       rect = WindowRectOf(box);
       label = MessageLabel(box)->rect;
-      MeasureText(HostOfWindow(box)->bufferGraphics(), c.text, DefaultFont(), nullptr, RectF{}, measured);
+      MeasureText(HostOfWindow(box)->surfaces().bufferGraphics(), c.text, DefaultFont(), nullptr, RectF{}, measured);
       for (UIElement* b : ElementsOfType(box, ELEM_BUTTON)) buttons.push_back(b->rect);
       PostKey(box, VK_ESCAPE);
     };
@@ -324,9 +324,9 @@ TEST(UIMsgBox, AnOwnerWithoutAHostGetsTheDefaultTranslucentSkin) {
   MsgBoxOptions options;
   options.onCreated = [&](HWND box, int, int) {
     const UIHost* host = HostOfWindow(box);
-    alpha = host->alpha;
-    colour = host->skinColour;
-    source = host->skinSource;
+    alpha = host->skin().alpha();
+    colour = host->skin().skinColour();
+    source = host->skin().skinSource();
     exStyle = GetWindowLongA(box, GWL_EXSTYLE);
     EXPECT_EQ(GetWindow(box, GW_OWNER), owner.get());
     PostKey(box, VK_ESCAPE);
@@ -353,19 +353,30 @@ TEST(UIMsgBox, AnOwnerWithAHostLendsItsSkin) {
   lent.skinColour = 0x123456;
   ASSERT_TRUE(ownerHost.Attach(owner.get(), lent));
 
-  UIHost copy;  // what the box's host took, read while the box is open
+  // What the box's host took, read while the box is open.
+  struct Taken {
+    int alpha = 0;
+    int backgroundMode = 0;
+    int borderStyle = 0;
+    bool fadeEffects = true;
+    bool blur = true;
+    RECT nineGrid{};
+    HWND skinSource = nullptr;
+    bool dragMove = false;
+    bool resizable = true;
+  } copy;
   MsgBoxOptions options;
   options.onCreated = [&](HWND box, int, int) {
-    const UIHost* host = HostOfWindow(box);
-    copy.alpha = host->alpha;
-    copy.backgroundMode = host->backgroundMode;
-    copy.borderStyle = host->borderStyle;
-    copy.fadeEffects = host->fadeEffects;
-    copy.blur = host->blur;
-    copy.nineGrid = host->nineGrid;
-    copy.skinSource = host->skinSource;
-    copy.dragMove = host->dragMove;
-    copy.resizable = host->resizable;
+    const SkinSettings& skin = HostOfWindow(box)->skin();
+    copy.alpha = skin.alpha();
+    copy.backgroundMode = skin.backgroundMode();
+    copy.borderStyle = skin.borderStyle();
+    copy.fadeEffects = skin.fadeEffects();
+    copy.blur = skin.blur();
+    copy.nineGrid = skin.nineGrid();
+    copy.skinSource = skin.skinSource();
+    copy.dragMove = skin.dragMove();
+    copy.resizable = skin.resizable();
     PostKey(box, VK_ESCAPE);
   };
   UIMsgBox(owner.get(), "借用皮肤", options);
@@ -389,9 +400,9 @@ TEST(UIMsgBox, ItsOwnSkinWhenAskedFor) {
   options.ownSkin = true;
   options.onCreated = [&](HWND box, int, int) {
     const UIHost* host = HostOfWindow(box);
-    alpha = host->alpha;
-    border = host->borderStyle;
-    mode = host->backgroundMode;
+    alpha = host->skin().alpha();
+    border = host->skin().borderStyle();
+    mode = host->skin().backgroundMode();
     exStyle = GetWindowLongA(box, GWL_EXSTYLE);
     PostKey(box, VK_ESCAPE);
   };

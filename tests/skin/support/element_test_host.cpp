@@ -2,14 +2,11 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "skin/element/element_messages.h"
 
 namespace {
 
 constexpr char kClassName[] = "SkinElementTestHost";
-constexpr char kHostProperty[] = "Ex_Wnd_Control";
 
 void RegisterClassOnce() {
   static const ATOM atom = [] {
@@ -31,24 +28,21 @@ ElementTestHost::ElementTestHost(const ElementTestHostOptions& options) : host_(
   window_ = CreateWindowExA(options.exStyle, kClassName, "element test host", WS_POPUP, 0, 0, options.width,
                             options.height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ElementTestHost::Procedure));
 
-  UIHost& host = *host_;
-  host.window = window_;
-  host.cell = host_.get();
-  host.size = HostSize{options.width, options.height};
-  host.fadeEffects = options.fadeEffects;
-  host.alpha = (options.exStyle & WS_EX_LAYERED) ? 255 : -1;
-  host.buffer.Create(options.width, options.height);
-  host.cache.Create(nullptr, options.width, options.height);
-  if (options.tooltip) {
-    host.tooltipWindow.reset(CreateWindowExA(0, TOOLTIPS_CLASSA, "", WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
-                                             0, 0, nullptr, nullptr, nullptr, nullptr));
-    host.toolInfo.size = kToolInfoSize;
-    host.toolInfo.flags = TTF_SUBCLASS;
-    host.toolInfo.window = window_;
-  }
-  SetPropA(window_, kHostProperty, host_.get());
+  AttachOptions skin = options.skin;
+  if (!skin.frameFlags) skin.frameFlags = 0;
+  if (!skin.dragMove) skin.dragMove = false;
+  if (!skin.blur) skin.blur = false;
+  if (!skin.fadeEffects) skin.fadeEffects = options.fadeEffects;
+  if (!skin.alpha) skin.alpha = (options.exStyle & WS_EX_LAYERED) ? 255 : -1;
+  const bool borderGiven = skin.borderStyle.has_value();
+  if (!borderGiven) skin.borderStyle = BORDER_PLAIN;
+  host_->Attach(window_, skin);
+  if (!borderGiven) host_->BorderStyle(BORDER_SQUARE);
+
+  // The recorder goes above the host's thunk.
+  hostProcedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ElementTestHost::Procedure)));
   if (options.show) ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
@@ -57,8 +51,6 @@ ElementTestHost::~ElementTestHost() {
   // are handled while the host is there.
   handler_ = nullptr;
   Pump();
-  RemovePropA(window_, kHostProperty);
-  host_->tooltipWindow.reset();
   DestroyWindow(window_);
 }
 
@@ -88,17 +80,27 @@ LRESULT ElementTestHost::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (handler_(message, wParam, lParam, result)) return result;
   }
+  // The host lets the window go at its last message, and its thunk with it.
+  if (message == WM_NCDESTROY) return CallWindowProcA(hostProcedure_, window_, message, wParam, lParam);
   if (!IsHostWindowMessage(message)) return DefWindowProcA(window_, message, wParam, lParam);
 
   // The rectangles come out of the host's table, as the host takes them.
   const HostWindowMessages& own = HostMessages();
+  PendingRects& pending = host_->PendingRepaints();
   HostMessage received{message, wParam, lParam, {}, {}};
   if (message == own.invalidate) {
-    if (auto rect = host_->pendingRects.Take(static_cast<PendingRects::Token>(lParam))) received.rect = *rect;
+    if (auto rect = pending.Take(static_cast<PendingRects::Token>(lParam))) received.rect = *rect;
   } else if (message == own.repaintRects) {
-    if (auto rect = host_->pendingRects.Take(static_cast<PendingRects::Token>(wParam))) received.rect = *rect;
-    if (auto rect = host_->pendingRects.Take(static_cast<PendingRects::Token>(lParam))) received.secondRect = *rect;
+    if (auto rect = pending.Take(static_cast<PendingRects::Token>(wParam))) received.rect = *rect;
+    if (auto rect = pending.Take(static_cast<PendingRects::Token>(lParam))) received.secondRect = *rect;
   }
   messages_.push_back(received);
   return message == own.accessKey ? 1 : 0;
+}
+
+void StartFadeIn(UIHost& host) { host.PaintSkin(Bytes{}, false, std::nullopt, 1); }
+
+void FinishFadeIn(UIHost& host) {
+  // Five blends and the end; a few more ticks than that mean it never ends.
+  for (int tick = 0; tick < 10 && host.Busy(); ++tick) host.OnTimer(host.FadeInTimerId(), 0);
 }

@@ -1,13 +1,14 @@
 #pragma once
-// ElementTestHost: a plain window standing in for a hosted window until the
-// host's own window procedure exists. The window carries the host property
-// ("Ex_Wnd_Control") naming a UIHost whose back buffer and background cache
-// are real surfaces of the window's size, so elements can be created on it
-// and drawn. Its window procedure records every private message the module
-// posts or sends to a hosted window (HostMessages), takes the rectangles
-// they carry out of the host's table of pending rectangles, and lets a test
-// answer messages itself first (to route them to the host's own handlers,
-// for instance).
+// ElementTestHost: a window a real UIHost has taken over (UIHost::Attach),
+// with a recorder above the host's procedure. Elements are created on the
+// host and drawn into its back buffer, and a test calls the host's
+// operations itself; the recorder takes the window's messages first: it
+// records every private message the module posts or sends to a hosted
+// window (HostMessages), taking the rectangles they carry out of the host's
+// pending rectangles instead of handling them, and lets a test answer
+// messages itself first (to route them to the host's own handlers, for
+// instance). Other messages go to DefWindowProcA, past the host, except the
+// window's last one (WM_NCDESTROY), on which the host lets the window go.
 #include <windows.h>
 
 #include <functional>
@@ -34,10 +35,14 @@ struct HostMessage {
 struct ElementTestHostOptions {
   int width = 200;
   int height = 120;
-  DWORD exStyle = 0;        // WS_EX_LAYERED makes a layered host window
+  DWORD exStyle = 0;        // WS_EX_LAYERED makes a layered host window (alpha 255)
   bool show = false;        // show the window (without activating it)
-  bool tooltip = false;     // give the host its tooltip control as attaching does
-  bool fadeEffects = true;  // the host's `fadeEffects`, true as attaching defaults it
+  bool fadeEffects = true;  // element fades animated, as attaching defaults it
+  // The rest of the skin as Attach takes it. What is left unset: no
+  // caption, no drag, no blur, and the plain border at attach (no window
+  // region, no client clip) followed by the square one for whatever reads
+  // the border style later (a button's default shape).
+  AttachOptions skin;
 };
 
 class ElementTestHost {
@@ -45,12 +50,12 @@ class ElementTestHost {
   // Asked first for every message of the window; true when it answered the
   // message (in result), and then the fixture neither records nor handles it.
   // A handler that answers an invalidation may take its rectangle from the
-  // host's `pendingRects`; one left there goes with the host.
+  // host's pending rectangles; one left there goes with the host.
   using Handler = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 
   explicit ElementTestHost(const ElementTestHostOptions& options = {});
-  // Handles the messages still waiting, removes the property and destroys
-  // the window, then the host.
+  // Handles the messages still waiting and destroys the window (the host
+  // lets it go at its last message), then the host.
   ~ElementTestHost();
   ElementTestHost(const ElementTestHost&) = delete;
   ElementTestHost& operator=(const ElementTestHost&) = delete;
@@ -73,9 +78,17 @@ class ElementTestHost {
 
   std::unique_ptr<UIHost> host_;
   HWND window_ = nullptr;
+  WNDPROC hostProcedure_ = nullptr;  // the host's thunk, beneath the recorder
   std::vector<HostMessage> messages_;
   Handler handler_;
 };
+
+// A host fading in, as its skin painter leaves it (UIHost::PaintSkin with
+// fade mode 1): busy, dropping mouse input, repaints and presents, until
+// the fade's ticks have run. FinishFadeIn runs them; the last one repaints
+// the whole window from the background cache and the elements.
+void StartFadeIn(UIHost& host);
+void FinishFadeIn(UIHost& host);
 
 // One message an element's handler (or a routine bound on it) saw.
 struct ElementEvent {

@@ -1,10 +1,12 @@
 #pragma once
 // InputTestHost: an ElementTestHost whose elements, host events and window
 // commands all write one trail (input_trail.h), so that a test compares the
-// order of everything an input caused with a table. The move and size loops
-// the dispatch starts by sending WM_NCLBUTTONDOWN or WM_SYSCOMMAND to the
-// window are noted and swallowed, so no system loop waits for a mouse
-// button in a test.
+// order of everything an input caused with a table. The host is attached
+// with the skin a test gives (frame flags, resizing, dragging) and the
+// fixture's defaults for the rest. The move and size loops the dispatch
+// starts by sending WM_NCLBUTTONDOWN or WM_SYSCOMMAND to the window are
+// noted and swallowed, so no system loop waits for a mouse button in a
+// test.
 #include <windows.h>
 
 #include <string>
@@ -15,7 +17,8 @@
 
 class InputTestHost : public InputTrail {
  public:
-  explicit InputTestHost(int width = 300, int height = 200) : fixture_(ElementTestHostOptions{width, height}) {
+  explicit InputTestHost(const AttachOptions& skin = {}, int width = 300, int height = 200)
+      : fixture_(FixtureOptions(skin, width, height)) {
     Watch(host());
     fixture_.SetHandler([this](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
       if (!NoteWindowCommand(message, wParam)) return false;
@@ -48,5 +51,13 @@ class InputTestHost : public InputTrail {
   }
 
  private:
+  static ElementTestHostOptions FixtureOptions(const AttachOptions& skin, int width, int height) {
+    ElementTestHostOptions options;
+    options.width = width;
+    options.height = height;
+    options.skin = skin;
+    return options;
+  }
+
   ElementTestHost fixture_;
 };

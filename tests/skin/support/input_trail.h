@@ -40,16 +40,16 @@ class InputTrail {
 
   // Every element event of host goes into the trail from now on.
   void Watch(UIHost& host) {
-    host.onLeftDown = Noting("onLeftDown");
-    host.onLeftUp = Noting("onLeftUp");
-    host.onClick = Noting("onClick");
-    host.onDoubleClick = Noting("onDoubleClick");
-    host.onRightDown = Noting("onRightDown");
-    host.onRightUp = Noting("onRightUp");
-    host.onMouseEnter = Noting("onMouseEnter");
-    host.onMouseLeave = Noting("onMouseLeave");
-    host.onGotFocus = Noting("onGotFocus");
-    host.onLostFocus = Noting("onLostFocus");
+    host.SetLeftDownHandler(Noting("onLeftDown"));
+    host.SetLeftUpHandler(Noting("onLeftUp"));
+    host.SetClickHandler(Noting("onClick"));
+    host.SetDoubleClickHandler(Noting("onDoubleClick"));
+    host.SetRightDownHandler(Noting("onRightDown"));
+    host.SetRightUpHandler(Noting("onRightUp"));
+    host.SetMouseEnterHandler(Noting("onMouseEnter"));
+    host.SetMouseLeaveHandler(Noting("onMouseLeave"));
+    host.SetGotFocusHandler(Noting("onGotFocus"));
+    host.SetLostFocusHandler(Noting("onLostFocus"));
   }
 
   // Notes WM_NCLBUTTONDOWN and WM_SYSCOMMAND; false for any other message.

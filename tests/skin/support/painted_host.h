@@ -1,7 +1,8 @@
 #pragma once
 // PaintedHost: a test host (ElementTestHost) set up for the skin painter:
-// its border style, alpha and skin fields as a test gives them, and reads
-// of the back buffer and background cache it paints.
+// attached with the border style, alpha, background mode and other attach
+// options a test gives (black shadow rings), and reads of the back buffer
+// and background cache it paints.
 #include <windows.h>
 
 #include <cstdint>
@@ -21,12 +22,11 @@ struct PaintedHostOptions {
 
 class PaintedHost {
  public:
-  explicit PaintedHost(const PaintedHostOptions& options = {}) : fixture_(FixtureOptions(options)) {
-    UIHost& h = fixture_.host();
-    h.alpha = options.alpha;
-    h.borderStyle = options.borderStyle;
-    h.backgroundMode = options.backgroundMode;
-    h.shadowColour = static_cast<COLORREF>(-1);
+  // attach: the rest of what Attach takes (frame flags, nine-grid, skin
+  // source); the options above win over its fields.
+  explicit PaintedHost(const PaintedHostOptions& options = {}, const AttachOptions& attach = {})
+      : fixture_(FixtureOptions(options, attach)) {
+    fixture_.host().SetShadowColour(static_cast<COLORREF>(-1));
   }
 
   UIHost& host() { return fixture_.host(); }
@@ -36,20 +36,24 @@ class PaintedHost {
   // Premultiplied 0xAARRGGBB of the back buffer and the background cache.
   std::uint32_t Buffer(int x, int y) {
     GdiFlush();
-    return host().buffer.surface().Pixel(x, y);
+    return host().surfaces().buffer().surface().Pixel(x, y);
   }
   std::uint32_t Cache(int x, int y) {
     GdiFlush();
-    return host().cache.Pixel(x, y);
+    return host().surfaces().cache().Pixel(x, y);
   }
 
  private:
-  static ElementTestHostOptions FixtureOptions(const PaintedHostOptions& options) {
+  static ElementTestHostOptions FixtureOptions(const PaintedHostOptions& options, const AttachOptions& attach) {
     ElementTestHostOptions fixture;
+    fixture.skin = attach;
     fixture.width = options.width;
     fixture.height = options.height;
     fixture.exStyle = options.alpha == -1 ? 0 : WS_EX_LAYERED;
     fixture.show = options.show;
+    fixture.skin.alpha = options.alpha;
+    fixture.skin.borderStyle = options.borderStyle;
+    fixture.skin.backgroundMode = options.backgroundMode;
     return fixture;
   }
 

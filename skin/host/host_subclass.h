@@ -1,4 +1,8 @@
 #pragma once
+// The host's hold on its window: HostSubclass keeps which window it took
+// over, the procedure the window had before and the thunk put in its place,
+// and whether the host still takes the window's messages.
+//
 // HostThunk: the procedure of a window a host has taken over. Its code (a
 // WndProcThunk) names this record, not the host, so that it can outlive the
 // host: a window calls its procedure until its last message (WM_NCDESTROY),
@@ -16,6 +20,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "skin/host/ui_host_owned.h"
 #include "skin/host/wndproc_thunk.h"
@@ -59,3 +64,51 @@ class HostThunk {
 // the thunk when the thunk is the window's procedure (or the window has
 // gone); otherwise keeps the thunk until the window's WM_NCDESTROY.
 void LetThunkGo(Owned<HostThunk> thunk);
+
+// The window's old procedure (DefWindowProcA when there is none) for a
+// message its host passes on.
+LRESULT CallOldProcedure(WNDPROC old, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+class HostSubclass {
+ public:
+  HostSubclass() = default;
+  // A thunk still held (never installed) is given up: it may outlive the
+  // host.
+  ~HostSubclass() { LetThunkGo(std::move(thunk_)); }
+  HostSubclass(const HostSubclass&) = delete;
+  HostSubclass& operator=(const HostSubclass&) = delete;
+
+  // Makes the thunk that will lead window's messages to host; false,
+  // nothing changed, when no executable memory can be had. Names the window
+  // from now on.
+  bool Prepare(UIHost* host, HWND window);
+  // Makes the thunk the window's procedure: from here on every message of
+  // the window runs through the host.
+  void Install();
+  // The first step of letting the window go: false when the host was not
+  // attached (nothing to let go); otherwise no longer attached from now on,
+  // while the thunk still leads to the host until ReleaseThunk.
+  bool EndAttachment();
+  // The host no longer takes the window's messages (LetThunkGo). The window
+  // and its old procedure stay named.
+  void ReleaseThunk();
+
+  // The window taken over (kept after ReleaseThunk); null before Prepare.
+  HWND window() const { return window_; }
+  // The window's procedure before Install; null = never attached.
+  WNDPROC oldProcedure() const { return oldProcedure_; }
+  // The host takes the window's messages: from Install until EndAttachment.
+  bool attached() const { return attached_; }
+  // The thunk held; null before Prepare and after ReleaseThunk.
+  const HostThunk* thunk() const { return thunk_.get(); }
+  // The message to the window's old procedure.
+  LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return CallOldProcedure(oldProcedure_, window_, message, wParam, lParam);
+  }
+
+ private:
+  HWND window_ = nullptr;
+  WNDPROC oldProcedure_ = nullptr;
+  Owned<HostThunk> thunk_ = NoOwned<HostThunk>();
+  bool attached_ = false;
+};

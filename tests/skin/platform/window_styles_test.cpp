@@ -2,7 +2,7 @@
 // nothing (no WM_STYLECHANGING reaches the window) when nothing would change.
 #include <gtest/gtest.h>
 
-#include "skin/host/ui_host_styles.h"
+#include "skin/platform/window_styles.h"
 #include "tests/skin/support/host_test_window.h"
 
 namespace {

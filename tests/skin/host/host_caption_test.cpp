@@ -1,11 +1,13 @@
 // The host's title: the window's text read once (at most 255 bytes) into a
 // label that follows WM_SETTEXT while the window keeps its own text.
-#include "skin/host/ui_host_title.h"
+#include "skin/host/host_caption.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "skin/elements/caption_button_look.h"
 #include "skin/elements/ui_label.h"
 #include "skin/paint/colour.h"
 #include "skin/paint/paint_text.h"
@@ -34,18 +36,26 @@ TEST(WindowText, IsTheWindowsTextCutTo255Bytes) {
   }
 }
 
+// A host attached with a title: the label reads the window's text once and
+// the caption layout of attach's first paint places it.
+ElementTestHostOptions TitledHost(std::uint32_t frameFlags) {
+  ElementTestHostOptions options;
+  options.skin.frameFlags = frameFlags;
+  return options;
+}
+
 TEST(HostTitle, IsAGlowingWhiteLabelWithTheWindowsTextThatFollowsSetText) {
-  ElementTestHost fixture;
+  ElementTestHost fixture(TitledHost(FRAME_TITLE));
   UIHost& host = fixture.host();
-  host.frameFlags = FRAME_TITLE;
-  CreateTitleLabel(host);
-  ASSERT_NE(host.titleLabel, nullptr);
-  UILabel& title = *host.titleLabel;
+  ASSERT_NE(host.caption().title(), nullptr);
+  const UILabel& title = *host.caption().title();
+  EXPECT_TRUE(host.caption().IsTitle(&title));
+  EXPECT_EQ(host.caption().buttonCount(), 0u);
   EXPECT_NE(title.Cell(), nullptr);
   EXPECT_EQ(title.site, &host);
   EXPECT_EQ(title.type, ELEM_LABEL);
   EXPECT_EQ(title.Text(), "element test host");
-  EXPECT_EQ(title.rect, MakeRectF(0, 11, 0, 18)) << "placed by the caption layout later";
+  EXPECT_EQ(title.rect, PlaceCaption(200, FRAME_TITLE, 0).titleRect) << "placed by the caption layout";
   EXPECT_EQ(title.visible, 1);
   EXPECT_EQ(title.focusable, 0);
   EXPECT_EQ(title.TextColour(), ArgbFromColour(0xFFFFFF, 250));
@@ -53,19 +63,27 @@ TEST(HostTitle, IsAGlowingWhiteLabelWithTheWindowsTextThatFollowsSetText) {
   EXPECT_EQ(title.AutoTextColour(), 1);
   EXPECT_EQ(title.Trimming(), 3) << "ellipsis character";
   EXPECT_EQ(title.Wrap(), 0);
-  EXPECT_EQ(host.lastElement, &title);
+  EXPECT_EQ(host.LastTopLevel(), &title);
 
-  FollowWindowText(host, "renamed");
+  EXPECT_EQ(host.WndProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("renamed")), TRUE);
   EXPECT_EQ(title.Text(), "renamed");
   char own[64] = {};
   GetWindowTextA(fixture.window(), own, sizeof own);
   EXPECT_STREQ(own, "element test host") << "the window keeps its own text";
-  FollowWindowText(host, nullptr);
+  host.WndProc(WM_SETTEXT, 0, 0);
   EXPECT_EQ(title.Text(), "");
+}
 
-  host.frameFlags = FRAME_CLOSE;  // no title: the label is left alone
-  FollowWindowText(host, "ignored");
-  EXPECT_EQ(title.Text(), "");
+TEST(HostTitle, AHostWithoutATitleTakesSetTextAndShowsItNowhere) {
+  ElementTestHost fixture(TitledHost(FRAME_CLOSE));
+  UIHost& host = fixture.host();
+  EXPECT_EQ(host.caption().title(), nullptr);
+  ASSERT_EQ(host.caption().buttonCount(), 1u);
+  EXPECT_EQ(host.WndProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("ignored")), TRUE);
+  EXPECT_EQ(host.caption().title(), nullptr) << "no label is made for it";
+  char own[64] = {};
+  GetWindowTextA(fixture.window(), own, sizeof own);
+  EXPECT_STREQ(own, "element test host") << "nor does the window take it";
 }
 
 }  // namespace

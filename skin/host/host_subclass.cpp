@@ -1,9 +1,10 @@
-#include "skin/host/host_thunk.h"
+#include "skin/host/host_subclass.h"
 
 #include <new>
 #include <utility>
 #include <vector>
 
+#include "runtime/fatal_error.h"
 #include "skin/host/ui_host.h"
 
 namespace {
@@ -34,12 +35,12 @@ void FreeForwardingThunks(HWND window) {
   }
 }
 
-LRESULT PassOnTo(WNDPROC old, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+LRESULT CallOldProcedure(WNDPROC old, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (old == nullptr) return DefWindowProcA(window, message, wParam, lParam);
   return CallWindowProcA(old, window, message, wParam, lParam);
 }
-
-}  // namespace
 
 Owned<HostThunk> HostThunk::Make(UIHost* host, HWND window) {
   Owned<HostThunk> thunk = MakeOwned<HostThunk>(host, window);
@@ -69,13 +70,15 @@ LRESULT CALLBACK HostThunk::Entry(HWND thunkHandle, UINT message, WPARAM wParam,
   UIHost* host = self->host_;
   LRESULT result = 0;
   if (host == nullptr) {
-    result = PassOnTo(old, window, message, wParam, lParam);
+    result = CallOldProcedure(old, window, message, wParam, lParam);
   } else {
-    // Nothing may unwind through the system.
+    // Nothing may unwind through the system, and nothing is swallowed: an
+    // exception out of the host or its callers' code (hooks, element
+    // handlers) ends the program as every uncaught exception does.
     try {
       result = host->WndProc(message, wParam, lParam);
     } catch (...) {
-      result = PassOnTo(old, window, message, wParam, lParam);
+      FatalUncaughtException();
     }
   }
   if (message == WM_NCDESTROY) FreeForwardingThunks(window);
@@ -92,3 +95,24 @@ void LetThunkGo(Owned<HostThunk> thunk) {
   }
   ForwardingThunks().push_back(std::move(thunk));
 }
+
+bool HostSubclass::Prepare(UIHost* host, HWND window) {
+  Owned<HostThunk> code = HostThunk::Make(host, window);
+  if (!code) return false;
+  thunk_ = std::move(code);
+  window_ = window;
+  return true;
+}
+
+void HostSubclass::Install() {
+  oldProcedure_ = thunk_->Install();
+  attached_ = true;
+}
+
+bool HostSubclass::EndAttachment() {
+  if (!attached_) return false;
+  attached_ = false;
+  return true;
+}
+
+void HostSubclass::ReleaseThunk() { LetThunkGo(std::move(thunk_)); }

@@ -1,26 +1,16 @@
 #pragma once
-// The small records a UIHost keeps; its frame flags are elements/'s
-// frame_flags.h, its border styles and background modes paint/'s
-// skin_styles.h, its size (HostSize) paint/'s surface_present.h.
+// HostTooltip: a host's tooltip control and its one tool, moved onto the
+// element the mouse is over or the element whose tip is being set. Made at
+// attach, taken away at detach before the host gives the window's
+// procedure back: the tool subclasses the window above the host's thunk.
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include <cstdint>
 #include <string>
 
-#include "skin/elements/frame_flags.h"
-#include "skin/paint/skin_styles.h"
-#include "skin/paint/surface_present.h"
-
-class UIElement;
-
-// An element's access key; only the low byte of key is compared. At most
-// one entry per element.
-struct AccessKeyEntry {
-  UIElement* element = nullptr;
-  std::uint32_t key = 0;
-};
+#include "skin/host/ui_host_owned.h"
+#include "skin/platform/rect_f.h"
 
 // The host's copy of the one tool of its tooltip control. Each time the
 // host talks to the control it lays the values out as a TOOLINFOA of 44
@@ -49,3 +39,24 @@ struct ToolInfo {
 // The byte count of the record the host hands the tooltip control: the
 // layout without its last, reserved field.
 constexpr UINT kToolInfoSize = 44;
+
+class HostTooltip {
+ public:
+  // Attach: the control, topmost, with no tool yet, for owner's tips.
+  void Create(HWND owner);
+  // The tool on area with text; an empty text takes the tool away.
+  void Show(const RectF& area, const std::string& text);
+  // Detach: the tool and the control go.
+  void Destroy();
+
+  HWND window() const { return window_.get(); }
+  const ToolInfo& tool() const { return tool_; }
+
+ private:
+  // Sends a tool message with the tool record laid out for the control,
+  // and takes back what the control wrote into it.
+  void SendToolMessage(UINT message);
+
+  UniqueWindow window_;
+  ToolInfo tool_;
+};

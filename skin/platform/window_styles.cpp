@@ -1,4 +1,4 @@
-#include "skin/host/ui_host_styles.h"
+#include "skin/platform/window_styles.h"
 
 namespace {
 
