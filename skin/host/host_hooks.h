@@ -16,9 +16,10 @@
 
 class UIElement;
 
-// Asked first for every message of a hosted window. Returns -1 to let the
-// host handle the message; anything else is the message's result.
+// Asked first for every message of a hosted window. Returns kLeaveToHost to
+// let the host handle the message; anything else is the message's result.
 using MessageHook = std::function<LRESULT(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
+constexpr LRESULT kLeaveToHost = -1;
 
 // A host's mouse, click and focus events: the element concerned and its type.
 using ElementEventHandler =

@@ -32,12 +32,6 @@
 #include "skin/platform/window_helpers.h"
 #include "skin/platform/window_styles.h"
 
-namespace {
-
-constexpr LRESULT kLeaveToHost = -1;
-
-}  // namespace
-
 LRESULT UIHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Taken before anyone sees the message, so the table never keeps a
   // rectangle whatever the hook answers.

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "skin/host/host_hooks.h"
+
 std::uintptr_t WindowProperty(HWND window, const char* name) {
   return reinterpret_cast<std::uintptr_t>(GetPropA(window, name));
 }
@@ -55,5 +57,5 @@ LRESULT PopupWindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     default:
       break;
   }
-  return -1;
+  return kLeaveToHost;
 }

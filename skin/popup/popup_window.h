@@ -33,8 +33,9 @@ void SetWindowProperty(HWND window, const char* name, std::uintptr_t value);
 // A window property holding a window handle.
 HWND WindowPropertyWindow(HWND window, const char* name);
 
-// The popup windows' message hook (a host's MessageHook); always -1, so the
-// host goes on with its own handling. By the window's flags:
+// The popup windows' message hook (a host's MessageHook); always
+// kLeaveToHost, so the host goes on with its own handling. By the window's
+// flags:
 // - deactivated: a menu window posts WM_CLOSE to the root of its chain
 //   unless the window activated is a menu window of the module too; a
 //   window with WNDFLAG_AUTOCLOSE closes itself; a message box stays;

@@ -95,7 +95,7 @@ int ProbeEntry() {
         Report("hook");
         throw 42;
       }
-      return -1;  // everything else is the host's
+      return kLeaveToHost;  // everything else is the host's
     });
     PostMessageA(window, WM_APP, 0, 0);
     RunMessageLoop();

@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr LRESULT kLeaveToHost = -1;
 constexpr int kLeft = 560;
 constexpr int kTop = 400;
 constexpr WPARAM kLeftButton = MK_LBUTTON;

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr UINT kProbe = WM_APP + 11;
-constexpr LRESULT kLeave = -1;
 
 // A window recording what its own procedure receives of the messages a test
 // watches, taken over by a host.
@@ -139,7 +138,7 @@ TEST(UIHostWindowProcedure, ADoubleClickComesBackAsAMarkedPressAndNeverReachesTh
   std::vector<UINT> hooked;
   hosted.host().SetMessageHook([&hooked](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
     if (message == WM_LBUTTONDBLCLK || message == WM_LBUTTONDOWN) hooked.push_back(message);
-    return kLeave;
+    return kLeaveToHost;
   });
   const LPARAM point = MAKELPARAM(150, 100);
   EXPECT_EQ(hosted.Send(WM_LBUTTONDBLCLK, MK_LBUTTON, point), 0);
@@ -150,7 +149,7 @@ TEST(UIHostWindowProcedure, ADoubleClickComesBackAsAMarkedPressAndNeverReachesTh
 TEST(UIHostWindowProcedure, AHookAnsweringZeroToCloseKeepsTheWindow) {
   HostedWindow hosted(Only({WM_CLOSE, WM_SHOWWINDOW}));
   hosted.host().SetMessageHook([](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
-    return message == WM_CLOSE ? 0 : kLeave;
+    return message == WM_CLOSE ? 0 : kLeaveToHost;
   });
   EXPECT_EQ(hosted.Send(WM_CLOSE), 0);
   EXPECT_TRUE(IsWindowVisible(hosted.window()));
@@ -168,10 +167,10 @@ TEST(UIHostWindowProcedure, AHookMayReplaceItselfOrDestroyTheHostWhileItRuns) {
   std::vector<std::string> calls;
   hosted.host().SetMessageHook([&calls, &hosted, name = std::string(64, 'a')](HWND, UINT message, WPARAM,
                                                                               LPARAM) -> LRESULT {
-    if (message != kProbe) return kLeave;
+    if (message != kProbe) return kLeaveToHost;
     hosted.host().SetMessageHook([&calls](HWND, UINT m, WPARAM, LPARAM) -> LRESULT {
       if (m == kProbe) calls.push_back("second");
-      return kLeave;
+      return kLeaveToHost;
     });
     calls.push_back(name.substr(0, 5));  // its own state, after it was replaced
     return 7;
@@ -185,7 +184,7 @@ TEST(UIHostWindowProcedure, AHookMayReplaceItselfOrDestroyTheHostWhileItRuns) {
 
   hosted.host().SetMessageHook([&hosted](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
     if (message == kProbe) hosted.DestroyHost();
-    return kLeave;
+    return kLeaveToHost;
   });
   hosted.Send(kProbe, 2);
   EXPECT_TRUE(MatchesSequence(hosted.Take(), {Exactly(kProbe, 2, 0)})) << "the old procedure once the host is gone";
