@@ -56,7 +56,12 @@ void PostInvalidate(HWND window, UIElement* element, int mode) {
 
 LRESULT ElementSend(UIElement* element, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!element) return 0;
+  const ElementId id = element->Id();
   const LRESULT result = element->HandleMessage(message, wParam, lParam);
+  // The class's handler may have deleted its own element (a close element
+  // removing itself on its click) or destroyed it: looked up again by its
+  // id, an element that has gone has no bindings left to read.
+  if (ElementGoneSince(element, id)) return result;
   // The binding observes the message after the class; a copy of the routine
   // runs, so a routine may rebind its own message safely.
   if (const BoundRoutine* bound = element->bindings.Find(message)) {

@@ -34,7 +34,12 @@ void UIElement::EndPaint(const PaintContext& context) {
   if (site == nullptr || site->Busy()) return;
   // The rectangle as it is now, kept in the site's table: the element may
   // move or go before the host reads it.
+  const ElementId id = Id();
   SendInvalidateRect(context.window, site->PendingRepaints(), rect, REPAINT_QUEUED);
+  // The repair ran at once, custom drawing and bound routines included:
+  // one of them may have deleted or destroyed this element (or let its
+  // host, and the caption buttons it owns, go).
+  if (ElementGoneSince(this, id)) return;
   if (fadeInterval != 0) {
     StartElementTimer(context.window, this, fadeInterval);
   } else if (context.clear) {

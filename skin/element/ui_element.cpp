@@ -24,6 +24,8 @@ LiveIds<UIElement>& LiveElements() {
 
 UIElement* ElementById(ElementId id) { return LiveElements().Find(id); }
 
+bool ElementGoneSince(const UIElement* element, ElementId id) { return id != 0 && ElementById(id) != element; }
+
 UIElement::~UIElement() {
   if (cell == nullptr) return;  // made only, or destroyed: nothing points at it
   DestroyElementList(firstChild);

@@ -144,7 +144,9 @@ class UIElement {
   // and reset), then the timer is stopped, UIN_DESTROYED sent, the surfaces
   // and bindings released, `rect`, `tooltipText` and `tag` emptied; the
   // element then leaves its list, its host forgets it, its id is retired and
-  // its record is reset, so `cell` reads 0 again.
+  // its record is reset, so `cell` reads 0 again. A routine told of the
+  // destruction may delete the element (nothing more is done then) or
+  // destroy it again (it is not told twice).
   void Destroy();
   // Accessors: the getter returns the field; the setter sets and returns the
   // field's value afterwards.
@@ -225,7 +227,9 @@ class UIElement {
   // element's rectangle (HostMessages().invalidate sent, queued mode) and
   // starts the fade timer when the element has a fade interval; without
   // one, a clearing paint drops `previousImage`. Nothing while the host is
-  // busy.
+  // busy. The repair runs callers' code (custom drawing, bound routines)
+  // that may delete or destroy the element: a caller of EndPaint touches
+  // the element afterwards only when ElementGoneSince says it is there.
   bool BeginPaint(PaintContext& context, const std::optional<RectF>& rect = std::nullopt, bool clear = true);
   void EndPaint(const PaintContext& context);
 
@@ -286,6 +290,7 @@ class UIElement {
   void RetireId();
 
   ElementId id_ = 0;
+  bool destroying_ = false;  // Destroy has started and not finished
   // The element's children as a list.
   ElementList Children();
   // Links the (unlinked) element into the list `parent` names: the host's
@@ -297,9 +302,17 @@ class UIElement {
 // been destroyed or deleted.
 UIElement* ElementById(ElementId id);
 
+// Whether element, whose id was id before code that may end it ran (a
+// handler, a bound or custom-draw routine, a synchronous repaint), has been
+// deleted or destroyed since: its id no longer finds it. Only the address
+// is compared, so element may point at freed memory. An element that had no
+// id (never created) counts as still there.
+bool ElementGoneSince(const UIElement* element, ElementId id);
+
 // Delivers a message to an element: the class's HandleMessage, then a
 // routine bound to the message (whose answer is dropped). A null element
-// gives 0 and calls nothing.
+// gives 0 and calls nothing. The bound routine runs only while the element
+// still lives after its handler: a handler may delete or destroy it.
 LRESULT ElementSend(UIElement* element, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Posts HostMessages().invalidate (mode) to window for the element's

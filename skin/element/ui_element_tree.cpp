@@ -79,9 +79,21 @@ void UIElement::LinkIntoList(bool atFront) {
 }
 
 void UIElement::Destroy() {
+  // The children's and the element's own UIN_DESTROYED run callers' code,
+  // which may delete the element or destroy it again (its host going
+  // deletes or destroys what is left of its tree). Whatever is gone
+  // meanwhile is touched no more; destroyed again from inside, the element
+  // finishes leaving without being told a second time.
+  const ElementId id = id_;
+  const bool tell = !destroying_;
+  destroying_ = true;
   DestroyElementList(firstChild);
+  if (ElementGoneSince(this, id)) return;
   if (window != nullptr) KillTimer(window, id_);
-  Send(UIN_DESTROYED, 0, 0);
+  if (tell) {
+    Send(UIN_DESTROYED, 0, 0);
+    if (ElementGoneSince(this, id)) return;
+  }
   ReleaseSurfaces();
   previousImage.reset();
   bindings.Clear();
@@ -90,6 +102,7 @@ void UIElement::Destroy() {
   tag.clear();
   LeaveTree();
   ResetRecord();
+  destroying_ = false;
 }
 
 void DestroyElementList(UIElement* first) {

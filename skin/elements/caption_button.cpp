@@ -46,6 +46,9 @@ LRESULT CaptionButton::HandleMessage(UINT message, WPARAM, LPARAM) {
 
 void CaptionButton::DrawState(int newState, bool force, std::optional<int> startAlpha) {
   if (newState == state && !force) return;
+  // Noted before the paint: its repair runs at once, and code it reaches
+  // may let the host, and this button with it, go.
+  state = newState;
   Alpha(startAlpha.value_or(0));
   PaintContext context;
   if (BeginPaint(context)) {
@@ -57,7 +60,6 @@ void CaptionButton::DrawState(int newState, bool force, std::optional<int> start
     }
     EndPaint(context);
   }
-  state = newState;
 }
 
 void CaptionButton::Click() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "skin/element/element_messages.h"
 #include "skin/element/ui_element.h"
@@ -74,8 +75,16 @@ RectF VisibleClipBounds(GpGraphics* graphics) {
 }
 
 bool DrawElementTree(UIHost& host, UIElement* first, const RectF& dirty, GpGraphics* graphics) {
+  // The siblings are noted by id before any is drawn: a custom-draw routine
+  // may delete or destroy the element it is asked about, a later sibling or
+  // the parent (and with it this list). Each is looked up again when its
+  // turn comes, and after it has been asked; what has gone is skipped.
+  std::vector<ElementId> siblings;
+  for (UIElement* e = first; e != nullptr; e = e->nextSibling) siblings.push_back(e->Id());
   CustomDrawRecord record;
-  for (UIElement* e = first; e != nullptr; e = e->nextSibling) {
+  for (const ElementId id : siblings) {
+    UIElement* e = host.LiveElement(id);
+    if (e == nullptr) continue;
     // Exactly 1 counts as visible.
     if (e->visible != 1) continue;
     record.rect = e->rect;
@@ -90,6 +99,8 @@ bool DrawElementTree(UIHost& host, UIElement* first, const RectF& dirty, GpGraph
       if (!host.SendToElement(e, UIM_CUSTOMDRAW, 0, asked, &drewItself)) {
         return false;  // the back buffer went with the host
       }
+      // Gone while it was asked: its bitmap and children went with it.
+      if ((e = host.LiveElement(id)) == nullptr) continue;
       if (drewItself <= 0) {
         if (record.previousImage != nullptr)
           DrawImageAlpha(graphics, record.previousImage, record.rect, e->maxAlpha - e->alpha);

@@ -43,7 +43,9 @@ struct CustomDrawRecord {
 // UIM_CUSTOMDRAW above 0 has drawn itself. Children are clipped to their
 // parent, and the clip is restored exactly afterwards. The question goes
 // through the host (UIHost::SendToElement): false, drawing nothing more,
-// when the answer let the host go.
+// when the answer let the host go. An element that a custom-draw routine
+// deleted or destroyed (itself, a sibling, a parent) is skipped, its
+// subtree with it.
 bool DrawElementTree(UIHost& host, UIElement* first, const RectF& dirty, GpGraphics* graphics);
 
 // True when the rectangles overlap; sharing an edge is not overlapping.

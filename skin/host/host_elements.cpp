@@ -15,7 +15,8 @@ bool HostElements::Remove(UIElement* element) {
 }
 
 void HostElements::DestroyAll() {
+  // Each element leaves the list as it is destroyed. Nothing is written
+  // here afterwards: an element's destroyed routine may have freed the
+  // host, and this list with it.
   DestroyElementChain(first_);
-  last_ = nullptr;
-  first_ = nullptr;
 }

@@ -17,8 +17,8 @@ class HostElements {
   void Append(UIElement* element);
   void Prepend(UIElement* element);
   bool Remove(UIElement* element);
-  // Detach: every element still in the list is destroyed (DestroyElementChain)
-  // and the list is empty.
+  // Detach: every element in the list is destroyed (DestroyElementChain),
+  // each leaving the list as it goes.
   void DestroyAll();
 
   UIElement* first() const { return first_; }  // drawn first, hit last

@@ -122,6 +122,12 @@ bool HostInput::FocusByMouse(ElementId id, WPARAM wParam, LPARAM lParam) {
 // raises onLeftDown, moves the focus to a focusable element and takes the
 // capture. A press no element takes drags the window. Whether the host
 // survived it.
+//
+// The press is marked before onLeftDown runs: code run from the events (a
+// menu or a message box opened from onLeftDown, a loop that takes the
+// release) may end it, by the release, WM_CANCELMODE, deactivation or
+// another window taking the capture, and must find it to end it. The
+// capture is taken last, only for a press still going on.
 bool HostInput::PressElement(UIElement* element, WPARAM wParam, LPARAM lParam) {
   UIHost& host = host_;
   const ElementId id = element->Id();
@@ -130,17 +136,18 @@ bool HostInput::PressElement(UIElement* element, WPARAM wParam, LPARAM lParam) {
   if ((element = host.LiveElement(id)) == nullptr) return true;
 
   if (answer != -1 || element->focusable == 1) {
-    if (!host.RaiseEvent(HostEvent::LeftDown, id, wParam, lParam)) return false;
-    if ((element = host.LiveElement(id)) == nullptr) return true;
     capturing_ = true;
     pressed_ = element;
+    // Before this press the capture was nobody's or another window's
+    // (a press arrives at the window that holds the capture, if any).
+    const HWND captureBefore = GetCapture();
+    if (!host.RaiseEvent(HostEvent::LeftDown, id, wParam, lParam)) return false;
+    if ((element = host.LiveElement(id)) == nullptr) return true;
     if (element->focusable == 1 && element != focus_) {
       if (!FocusByMouse(id, wParam, lParam)) return false;
     }
     if (IsDoubleClick(wParam) && !host.RaiseEvent(HostEvent::DoubleClick, id, wParam, lParam)) return false;
-    // Not when the press ended meanwhile (the element went, the capture
-    // was taken away).
-    if (capturing_) SetCapture(host.Window());
+    TakeCaptureForPress(captureBefore);
     return true;
   }
 
@@ -150,6 +157,20 @@ bool HostInput::PressElement(UIElement* element, WPARAM wParam, LPARAM lParam) {
   }
   if (!capturing_ && host.skin().dragMove()) return StartDragMove();
   return true;
+}
+
+// The capture for a press the events left going on. The host had not
+// taken it yet, so a window that took it meanwhile told the host nothing:
+// the press is over then, and the capture stays with that window.
+void HostInput::TakeCaptureForPress(HWND captureBefore) {
+  if (!capturing_) return;  // ended meanwhile: the element went, the release came, ...
+  const HWND window = host_.Window();
+  const HWND captureNow = GetCapture();
+  if (captureNow != nullptr && captureNow != window && captureNow != captureBefore) {
+    EndPress();
+    return;
+  }
+  SetCapture(window);
 }
 
 // A left press where no element is. Whether the host survived it.
@@ -300,10 +321,9 @@ void HostInput::OnMouseLeave(WPARAM wParam, LPARAM lParam) {
     hover_ = nullptr;
   }
   // The capture goes with the mouse; a press it held for ends without a
-  // click, as on deactivation.
-  capturing_ = false;
-  pressed_ = nullptr;
-  ReleaseCapture();
+  // click, as on deactivation. A capture another window holds (its own
+  // press) is left alone.
+  EndPress();
 }
 
 void HostInput::EndPress() {
@@ -311,8 +331,13 @@ void HostInput::EndPress() {
   capturing_ = false;
   pressed_ = nullptr;
   // Cleared first: the WM_CAPTURECHANGED the release sends finds no press.
+  if (held) ReleaseOwnCapture();
+}
+
+void HostInput::ReleaseOwnCapture() const {
+  // Another window's capture is that window's press: not the host's to end.
   const HWND window = host_.Window();
-  if (held && window != nullptr && GetCapture() == window) ReleaseCapture();
+  if (window != nullptr && GetCapture() == window) ReleaseCapture();
 }
 
 int HostInput::SetAccessKey(UIElement* element, std::uint32_t key) {
@@ -365,8 +390,7 @@ void HostInput::Forget(UIElement* element) {
     // The capture was held for the press of that element only.
     if (capturing_) {
       capturing_ = false;
-      const HWND window = host_.Window();
-      if (window != nullptr && GetCapture() == window) ReleaseCapture();
+      ReleaseOwnCapture();
     }
   }
   accessKeys_.erase(std::remove_if(accessKeys_.begin(), accessKeys_.end(),
@@ -378,7 +402,7 @@ void HostInput::Reset() {
   if (capturing_ || trackingMouse_) {
     capturing_ = false;
     trackingMouse_ = false;
-    ReleaseCapture();
+    ReleaseOwnCapture();
   }
   pressed_ = nullptr;
   focus_ = nullptr;

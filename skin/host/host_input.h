@@ -67,12 +67,12 @@ class HostInput {
   void FocusElement(UIElement* element, bool showCue);
   // WM_MOUSEMOVE asks for a WM_MOUSELEAVE once per stay of the mouse.
   void TrackLeave();
-  // WM_MOUSELEAVE: the hovered element is left, and the press, with the
-  // capture, ends without a click.
+  // WM_MOUSELEAVE: the hovered element is left, and a press ends without
+  // a click (EndPress).
   void OnMouseLeave(WPARAM wParam, LPARAM lParam);
   // Ends a press: the host no longer captures the mouse for it (the
   // release, before its click; deactivation and a lost capture, without
-  // one).
+  // one). Only a capture the host's window holds is released.
   void EndPress();
 
   // --- what elements leaving, and the menus, do ---
@@ -84,7 +84,8 @@ class HostInput {
   // A menu's items mark the focus and the hover themselves.
   void HoldFocus(UIElement* element) { focus_ = element; }
   void HoldHover(UIElement* element) { hover_ = element; }
-  // Detach: the capture and the mouse tracking released, nothing named.
+  // Detach: the host's capture released (not another window's), the
+  // mouse tracking forgotten, nothing named.
   void Reset();
 
   UIElement* focus() const { return focus_; }
@@ -99,6 +100,9 @@ class HostInput {
   void DispatchCaptured(UINT message, WPARAM wParam, LPARAM lParam, int x, int y);
   bool FocusByMouse(UINT_PTR id, WPARAM wParam, LPARAM lParam);
   bool PressElement(UIElement* element, WPARAM wParam, LPARAM lParam);
+  void TakeCaptureForPress(HWND captureBefore);
+  // Releases the mouse capture when the host's window holds it.
+  void ReleaseOwnCapture() const;
   bool PressFreeSpot(WPARAM wParam, int y);
   void FocusNextByTab();
   void ClickByKeyboard(UIElement* element, WPARAM wParam, LPARAM lParam);

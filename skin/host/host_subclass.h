@@ -90,10 +90,13 @@ class HostSubclass {
   // while the thunk still leads to the host until ReleaseThunk.
   bool EndAttachment();
   // The host no longer takes the window's messages (LetThunkGo). The window
-  // and its old procedure stay named.
+  // and its old procedure stay named until ForgetWindow.
   void ReleaseThunk();
+  // The last step of letting the window go: the host names no window, and
+  // may take the same window (or another) over again.
+  void ForgetWindow() { window_ = nullptr; }
 
-  // The window taken over (kept after ReleaseThunk); null before Prepare.
+  // The window taken over; null before Prepare and once let go.
   HWND window() const { return window_; }
   // The window's procedure before Install; null = never attached.
   WNDPROC oldProcedure() const { return oldProcedure_; }

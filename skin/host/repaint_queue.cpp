@@ -17,6 +17,12 @@ void RepaintQueue::Clear() {
   flushing_ = false;
 }
 
+void RepaintQueue::Release() {
+  Clear();
+  window_ = nullptr;
+  host_ = nullptr;
+}
+
 void RepaintQueue::Add(const RectF& rect, int mode) {
   if (host_ == nullptr) return;  // not the queue of an attached host yet
   const RepaintEntry entry{rect, mode};

@@ -32,6 +32,9 @@ class RepaintQueue {
   void Init(HWND window, UIHost* host);
   // Drops every entry and ends the flushing state.
   void Clear();
+  // Clear, and the queue names neither window nor host: it takes nothing
+  // until Init again (the host let its window go).
+  void Release();
   // REPAINT_NOW draws and presents rect at once, bypassing the queue;
   // REPAINT_QUEUED appends it, REPAINT_FIRST puts it in front; any other mode
   // queues nothing. Then a flush runs unless one is running.

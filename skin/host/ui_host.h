@@ -106,7 +106,8 @@ class UIHost final : public ElementSite {
   void OnSysKeyDown(WPARAM key, LPARAM lParam);
   void OnKeyDown(UINT message, WPARAM key, LPARAM lParam);
   // Undoes Attach; called on WM_DESTROY, and on WM_NCDESTROY whatever the
-  // message hook answered. A host not attached does nothing.
+  // message hook answered. A host not attached does nothing. Afterwards
+  // the host names no window (Window() is null).
   void Detach();
   // Follows WM_SIZE: new surfaces and a new skin for a real size change.
   void OnSize(WPARAM kind, LPARAM lParam);
@@ -117,7 +118,8 @@ class UIHost final : public ElementSite {
   bool OnResizeZone(UINT message, LPARAM lParam);
   // Takes window over; false (nothing changed) for a null handle, something
   // that is not a window, a window that already has a host (this one or
-  // another), or while this host holds another window.
+  // another), or while this host holds another window. Once Detach has let
+  // its window go the host holds none: it may take that window over again.
   bool Attach(HWND window, const AttachOptions& options = {});
   bool DragMove() const { return skin_.dragMove(); }
   bool DragMove(bool value) { return skin_.DragMove(value); }

@@ -26,10 +26,12 @@ HostSize WindowSize(HWND window) {
 }  // namespace
 
 bool UIHost::Attach(HWND target, const AttachOptions& options) {
-  if (target == nullptr || !IsWindow(target) || target == Window()) return false;
+  if (target == nullptr || !IsWindow(target)) return false;
   // One window per host: the thunk and surfaces of the first window would
-  // be lost.
-  if (Attached()) return false;
+  // be lost (also while the host is still letting it go). A host that has
+  // let its window go names none and may attach again, to that window or
+  // another.
+  if (Window() != nullptr) return false;
   // One host per window: a second host would sit above the first, and
   // whichever went first would cut the other out of the window's chain.
   if (HostOfWindow(target) != nullptr) return false;

@@ -101,8 +101,8 @@ AnimationSystem SetAnimationSystem(AnimationSystem system) {
   return std::exchange(Current(), std::move(system));
 }
 
-void AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, int duration,
-                       bool* busy) {
+bool AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, int duration,
+                       bool* busy, const ShowStep& show) {
   const HostSize size = MeasureWindow(window);
   const AnimationSystem system = CurrentAnimationSystem();
   const bool opaque = alpha == -1;
@@ -111,19 +111,26 @@ void AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur
     system.setRoundRegion(window, size.width, size.height, kRegionInset, kRegionCorner, borderStyle);
   }
   SetBusy(busy, true);
+  bool hostLives = true;
   {
     SurfaceCanvas canvas(window, sourceDC, size, borderStyle, system);
     // Shown only once it is fully transparent, so nothing of an old look
     // flashes up.
     canvas.Clear(kClearTransparentWhite);
     canvas.Present();
-    ShowWindow(window, SW_SHOWNORMAL);
-    PlayShowFrames(canvas, size.width, size.height, type, blur, duration);
+    if (show) {
+      hostLives = show();
+    } else {
+      ShowWindow(window, SW_SHOWNORMAL);
+    }
+    // Without its host the frames have nothing to be drawn from.
+    if (hostLives) PlayShowFrames(canvas, size.width, size.height, type, blur, duration);
   }
   // An opaque window is ordinary again: the host's present then copies the
-  // back buffer onto it.
-  if (opaque) ClearStyleBit(window, WS_EX_LAYERED, true);
-  SetBusy(busy, false);
+  // back buffer onto it (and a window whose host has gone paints itself).
+  if (opaque && IsWindow(window)) ClearStyleBit(window, WS_EX_LAYERED, true);
+  if (hostLives) SetBusy(busy, false);
+  return hostLives;
 }
 
 void PlayCloseAnimation(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, bool* busy) {
@@ -155,8 +162,13 @@ void UIHost::ShowAnimated(int type, int duration) {
     ShowWindow(window, SW_SHOWNORMAL);
     return;
   }
-  AnimateWindowShow(window, surfaces_.bufferDC(), skin_.alpha(), type, skin_.blur(), skin_.borderStyle(), duration,
-                    &busy_);
+  // Showing the window sends it messages (activation, WM_SHOWWINDOW) that
+  // the message hook sees: the owner's code may let the host go there.
+  const auto show = [this, window] { return Survives([window] { ShowWindow(window, SW_SHOWNORMAL); }); };
+  if (!AnimateWindowShow(window, surfaces_.bufferDC(), skin_.alpha(), type, skin_.blur(), skin_.borderStyle(),
+                         duration, &busy_, show)) {
+    return;
+  }
   Present();
 }
 

@@ -35,13 +35,19 @@ const AnimationSystem& CurrentAnimationSystem();
 // replaced.
 AnimationSystem SetAnimationSystem(AnimationSystem system);
 
+// Shows the window (SW_SHOWNORMAL) while it is fully transparent; answers
+// false when code run meanwhile (the window's message hook) let its host
+// go. Empty: ShowWindow alone, nothing can go.
+using ShowStep = std::function<bool()>;
+
 // Shows the window with an animation of type (any type but ANIM_FADE and
 // ANIM_ZOOM wipes; UIHost::ShowAnimated handles ANIM_NONE itself). An opaque
 // window (alpha -1) is layered for the animation and made ordinary again at
-// its end; the window is shown (SW_SHOWNORMAL) while still fully
-// transparent. duration is in milliseconds.
-void AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, int duration,
-                       bool* busy = nullptr);
+// its end; the window is shown (show) while still fully transparent.
+// duration is in milliseconds. False, with no frame played and busy not
+// touched again, when showing let the host go.
+bool AnimateWindowShow(HWND window, HDC sourceDC, int alpha, int type, bool blur, int borderStyle, int duration,
+                       bool* busy = nullptr, const ShowStep& show = {});
 
 // Plays the close animation of type; ANIM_NONE returns at once and changes
 // nothing. The window ends fully transparent and layered; the caller hides

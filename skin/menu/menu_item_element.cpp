@@ -88,10 +88,12 @@ void MenuItemElement::Paint(int newState) {
   const float w = rect.width;
   const float h = rect.height;
 
+  // The state is noted before EndPaint: its repair runs at once, and code
+  // it reaches may let the menu's host, and this item with it, go.
   if (item.itemKind == ITEM_SEPARATOR) {
     DrawLine(g, kMenuSeparatorColour, 0, 1, w - 3, 1);
-    EndPaint(context);
     state = newState;
+    EndPaint(context);
     return;
   }
 
@@ -124,8 +126,8 @@ void MenuItemElement::Paint(int newState) {
     ResetClip(g);
   }
 
-  EndPaint(context);
   state = painted;
+  EndPaint(context);
 }
 
 void MenuItemElement::NotifySiblings() {

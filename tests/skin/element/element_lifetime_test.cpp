@@ -6,15 +6,22 @@
 // for the old one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "skin/element/ui_element.h"
 #include "skin/host/ui_host.h"
 #include "skin/element/element_paint.h"
+#include "tests/skin/support/access_violations.h"
+#include "tests/skin/support/attached_host.h"
 #include "tests/skin/support/element_test_host.h"
+#include "tests/skin/support/fenced.h"
 #include "tests/support/message_sequence.h"
 
 namespace {
@@ -205,6 +212,129 @@ TEST(ElementLifetime, AHostThatGoesFirstLeavesNoElementPointingAtIt) {
   EXPECT_TRUE(MatchesSequence(ReceivedBy(log, "parent"), {{UIN_DESTROYED}}));
   EXPECT_TRUE(MatchesSequence(ReceivedBy(log, "child"), {{UIN_DESTROYED}}));
   // Their own deletion at the end of the test touches no host.
+}
+
+
+// --- an element deleted by code run for it ---
+
+// The three elements of the cases: a parent with one child at the top of a
+// real host's tree, and a later top-level sibling.
+enum class Who { kParent, kChild, kSibling };
+
+constexpr UINT kPoke = WM_APP + 5;  // any message a caller sends an element
+
+// A fenced element (its memory inaccessible once deleted) owned by the
+// test until a case deletes it.
+using FencedElement = std::unique_ptr<Fenced<RecordingElement>>;
+
+struct DeletingCase {
+  const char* name;
+  Who runner;      // the element whose code deletes
+  Who victim;      // the element it deletes
+  UINT trigger;    // on this message
+  bool byBinding;  // a routine bound to the message deletes; otherwise the class's handler
+  std::function<void(AttachedHost& f, UIElement& parent, UIElement& child)> drive;
+};
+
+void RepaintWholeWindow(AttachedHost& f) {
+  PostInvalidateRect(f.window(), f.host().PendingRepaints(), RectF{0, 0, 300, 200}, REPAINT_QUEUED);
+  PumpMessages();
+}
+
+// Whatever code run for an element deletes (the element itself from its
+// handler or a bound routine, its parent or a sibling from its custom
+// drawing), nothing reads or writes the deleted element afterwards: not
+// the delivery that ran the code, not the destruction that told it, not
+// the drawing walk, not the paint whose repair drew it. Its memory is
+// fenced, so any such access faults.
+TEST(ElementLifetime, AnElementDeletedByCodeRunForItIsTouchedNoMore) {
+  const auto click = [](AttachedHost& f, UIElement&, UIElement&) {
+    f.Mouse(WM_LBUTTONDOWN, 40, 55, kLeftButton);
+    f.Mouse(WM_LBUTTONUP, 40, 55);
+  };
+  const auto repaint = [](AttachedHost& f, UIElement&, UIElement&) { RepaintWholeWindow(f); };
+  const DeletingCase cases[] = {
+      {"its handler, on a message sent to it", Who::kChild, Who::kChild, kPoke, false,
+       [](AttachedHost&, UIElement&, UIElement& child) { ElementSend(&child, kPoke, 0, 0); }},
+      {"its handler, on its click", Who::kChild, Who::kChild, UIM_CLICK, false, click},
+      {"its handler, on the release of its press", Who::kChild, Who::kChild, WM_LBUTTONUP, false, click},
+      {"its destroyed routine, destroyed alone", Who::kChild, Who::kChild, UIN_DESTROYED, true,
+       [](AttachedHost&, UIElement&, UIElement& child) { child.Destroy(); }},
+      {"its destroyed routine, its parent destroyed", Who::kChild, Who::kChild, UIN_DESTROYED, true,
+       [](AttachedHost&, UIElement& parent, UIElement&) { parent.Destroy(); }},
+      {"its destroyed routine, its host letting the window go", Who::kChild, Who::kChild, UIN_DESTROYED, true,
+       [](AttachedHost& f, UIElement&, UIElement&) { f.host().Detach(); }},
+      {"its custom drawing", Who::kChild, Who::kChild, UIM_CUSTOMDRAW, false, repaint},
+      {"a child's custom drawing deletes its parent", Who::kChild, Who::kParent, UIM_CUSTOMDRAW, false, repaint},
+      {"custom drawing deletes a later sibling", Who::kParent, Who::kSibling, UIM_CUSTOMDRAW, false, repaint},
+      {"its custom drawing, in the repair its own paint asks for", Who::kChild, Who::kChild, UIM_CUSTOMDRAW, false,
+       [](AttachedHost&, UIElement&, UIElement& child) {
+         PaintContext context;
+         if (child.BeginPaint(context)) child.EndPaint(context);
+       }},
+  };
+  for (const DeletingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AttachedHost f(kMouse);
+    ElementLog log;
+    FencedElement parent(new Fenced<RecordingElement>("parent", &log));
+    FencedElement child(new Fenced<RecordingElement>("child", &log));
+    FencedElement sibling(new Fenced<RecordingElement>("sibling", &log));
+    ASSERT_NE(parent->Create(f.host(), RectF{20, 40, 100, 40}, ELEM_BUTTON, 1, 1), nullptr);
+    ASSERT_NE(child->Create(parent.get(), RectF{30, 45, 40, 25}, ELEM_BUTTON, 1, 1), nullptr);
+    ASSERT_NE(sibling->Create(f.host(), RectF{140, 40, 60, 30}, ELEM_BUTTON, 1, 1), nullptr);
+    child->FadeInterval(60);  // its paint starts a fade timer after the repair
+    PumpMessages();
+    const auto element = [&](Who who) -> FencedElement& {
+      return who == Who::kParent ? parent : who == Who::kChild ? child : sibling;
+    };
+    FencedElement& victim = element(c.victim);
+    const std::string victimName = victim->name();
+    const ElementId victimId = victim->Id();
+    const UIElement* const victimAddress = victim.get();
+    victim->BindLogging(c.trigger);
+
+    bool armed = false;
+    std::size_t deletedAt = 0;
+    // Deletes the victim once, as its owner would; touches nothing after.
+    const auto deleteVictim = [&] {
+      if (!armed || !victim) return;
+      armed = false;
+      deletedAt = log.size();
+      victim.reset();
+    };
+    Fenced<RecordingElement>& runner = *element(c.runner);
+    if (c.byBinding) {
+      runner.Bind(c.trigger, [deleteVictim](ElementParent, UIElement*, UINT, WPARAM, LPARAM) { deleteVictim(); });
+    } else {
+      runner.onMessage = [trigger = c.trigger, deleteVictim](RecordingElement&, UINT message, WPARAM, LPARAM,
+                                                             LRESULT&) {
+        if (message == trigger) deleteVictim();
+      };
+    }
+
+    AccessViolations crashes;
+    armed = true;
+    UIElement& parentElement = *parent;
+    UIElement& childElement = *child;
+    c.drive(f, parentElement, childElement);
+
+    ASSERT_FALSE(victim) << "the case deletes the victim";
+    EXPECT_EQ(crashes.count(), 0) << "nothing touched the deleted element";
+    EXPECT_EQ(ElementById(victimId), nullptr);
+    for (std::size_t i = deletedAt; i < log.size(); ++i) {
+      EXPECT_FALSE(log[i].who == victimName) << "message " << log[i].message << " reached it after it was deleted";
+    }
+    const std::size_t told = std::count_if(log.begin(), log.end(), [&](const ElementEvent& e) {
+      return e.who == victimName && e.message == UIN_DESTROYED && !e.bound;
+    });
+    EXPECT_LE(told, 1u) << "told of its destruction once at most";
+    const HostInput& input = f.host().input();
+    for (const UIElement* named : {input.focus(), input.hover(), input.pressed(), input.focusCue()}) {
+      EXPECT_NE(named, victimAddress) << "the host names no element that has gone";
+    }
+    f.Clear();
+  }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "skin/host/ui_host.h"
 #include "skin/host/window_animation.h"
 #include "skin/platform/window_helpers.h"
+#include "tests/skin/support/access_violations.h"
+#include "tests/skin/support/attached_host.h"
 #include "tests/skin/support/attached_window.h"
 #include "tests/skin/support/host_test_window.h"
 #include "tests/skin/support/input_trail.h"
@@ -39,119 +41,7 @@
 
 namespace {
 
-constexpr int kLeft = 560;
-constexpr int kTop = 400;
-constexpr WPARAM kLeftButton = MK_LBUTTON;
 constexpr LPARAM kAltDown = 0x20000001;  // WM_SYSKEYDOWN with Alt held, repeat count 1
-
-using Watched = std::function<bool(UINT)>;
-
-bool StartsASystemLoop(UINT message, WPARAM wParam) {
-  if (message == WM_NCLBUTTONDOWN) return true;
-  const WPARAM command = wParam & 0xFFF0;
-  return message == WM_SYSCOMMAND && (command == SC_SIZE || command == SC_MOVE);
-}
-
-// Lets a host go and fills its memory with a pattern, kept from the heap
-// (a few hundred bytes a test) so that the pattern stays: whatever uses the
-// host after it has gone reads garbage and fails loudly, instead of finding
-// the values the host had.
-struct ScribblingDelete {
-  void operator()(UIHost* host) const {
-    host->~UIHost();
-    std::memset(static_cast<void*>(host), 0xDD, sizeof(UIHost));
-  }
-};
-
-// A window of its own, width x height at (kLeft, kTop), taken over by a
-// real host. Its own procedure records the watched messages (and keeps
-// them from DefWindowProcA); the host's message hook notes the window
-// commands in the trail and swallows those that would start a system loop.
-class AttachedHost : public InputTrail {
- public:
-  AttachedHost(Watched watched, const AttachOptions& options = NoCaption(), DWORD extraStyle = 0, int width = 300,
-               int height = 200)
-      : recorder_("HostIntegrationRecorder", nullptr, "integration", kLeft, kTop) {
-    recorder_.RecordOnly([this, watched](UINT message) {
-      if (onOwnProcedure) onOwnProcedure(message);
-      return watched(message);
-    });
-    HWND w = window();
-    if (extraStyle != 0) SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) | extraStyle);
-    SetWindowPos(w, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetCursorPos(kLeft - 100, kTop - 100);  // off the window
-    ownProcedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(w, GWLP_WNDPROC));
-    attached_ = host_->Attach(w, options);
-    Watch(*host_);
-    host_->SetMessageHook([this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-      if (onHook) onHook(message, wParam, lParam);
-      NoteWindowCommand(message, wParam);
-      return StartsASystemLoop(message, wParam) ? 0 : kLeaveToHost;
-    });
-    ShowWindow(w, SW_SHOWNOACTIVATE);
-    PumpMessages();
-    recorder_.Take();  // attach's and showing's own messages
-    Clear();
-  }
-  ~AttachedHost() {
-    if (host_ && host_->Attached()) DestroyElements();
-    if (GetCapture() == window()) ReleaseCapture();
-  }
-
-  HWND window() const { return recorder_.Handle(); }
-  UIHost& host() { return *host_; }
-  bool attached() const { return attached_; }
-  WNDPROC ownProcedure() const { return ownProcedure_; }
-  // The host goes as its owner frees it (at any time, from any routine).
-  void LetHostGo() {
-    gone_ = host_.get();
-    host_.reset();
-  }
-  // The memory of the host let go still holds the pattern it was given:
-  // nothing wrote into the host after it had gone.
-  bool UntouchedSinceItWent() const {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(gone_);
-    return gone_ != nullptr && std::all_of(bytes, bytes + sizeof(UIHost), [](unsigned char b) { return b == 0xDD; });
-  }
-
-  RecordingElement& Add(const std::string& name, RectF rect, int focusable = 1) {
-    return InputTrail::Add(host(), name, rect, nullptr, ELEM_BUTTON, focusable);
-  }
-  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return SendMessageA(window(), message, wParam, lParam);
-  }
-  void Mouse(UINT message, int x, int y, WPARAM wParam = 0) { Send(message, wParam, MAKELPARAM(x, y)); }
-  // Handles this window's waiting messages, then hands over what its own
-  // procedure recorded.
-  std::vector<RecordedMessage> Recorded() { return recorder_.Take(); }
-
-  // Called with every message the host's hook sees, before anything else.
-  std::function<void(UINT, WPARAM, LPARAM)> onHook;
-  // Called with every message that reaches the window's own procedure.
-  std::function<void(UINT)> onOwnProcedure;
-
- private:
-  MessageRecorder recorder_;
-  std::unique_ptr<UIHost, ScribblingDelete> host_{new UIHost()};
-  const UIHost* gone_ = nullptr;
-  WNDPROC ownProcedure_ = nullptr;
-  bool attached_ = false;
-};
-
-const Watched kMouse = Only({WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
-                             WM_RBUTTONUP, WM_MOUSELEAVE});
-
-// Handles the thread's messages until done answers true or two seconds
-// have passed; true when it did.
-bool PumpUntil(const std::function<bool()>& done) {
-  const DWORD deadline = GetTickCount() + 2000;
-  while (!done()) {
-    if (GetTickCount() > deadline) return false;
-    PumpMessages();
-    Sleep(5);
-  }
-  return true;
-}
 
 // --- the mouse ---
 
@@ -793,27 +683,6 @@ TEST(HostIntegrationResize, ARealResizeRebuildsTheSurfacesOnceAndLaysTheCaptionO
 
 // --- letting the window go ---
 
-// Counts the access violations raised in this process while it lives. The
-// system swallows an exception raised in a window procedure during some of
-// its calls (DestroyWindow's last messages): a test that must not crash
-// there looks here.
-class AccessViolations {
- public:
-  AccessViolations() : handler_(AddVectoredExceptionHandler(1, &AccessViolations::Count)) { count_ = 0; }
-  ~AccessViolations() { RemoveVectoredExceptionHandler(handler_); }
-  AccessViolations(const AccessViolations&) = delete;
-  AccessViolations& operator=(const AccessViolations&) = delete;
-  int count() const { return count_; }
-
- private:
-  static LONG CALLBACK Count(EXCEPTION_POINTERS* exception) {
-    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++count_;
-    return EXCEPTION_CONTINUE_SEARCH;
-  }
-  static int count_;
-  void* handler_;
-};
-int AccessViolations::count_ = 0;
 
 TEST(HostIntegrationDestroy, DestroyingTheWindowMidFadeInWithATooltipAndRepaintsWaitingLeavesNothingBehind) {
   for (int alpha : {-1, 230}) {
@@ -1147,6 +1016,76 @@ TEST(HostIntegrationLetGo, APressedElementThatDestroysItselfOnTheReleaseGetsNoLe
   EXPECT_FALSE(f.host().input().capturing());
   EXPECT_EQ(f.host().input().pressed(), nullptr);
   EXPECT_NE(GetCapture(), f.window());
+}
+
+// An owner that frees its host when one of its elements is destroyed (a
+// routine bound to UIN_DESTROYED) frees it while the host lets its window
+// go: the host stops there, touches nothing of itself, and the window keeps
+// nothing that names it.
+TEST(HostIntegrationLetGo, AHostFreedFromAnElementsDestroyedRoutineWhileItLetsGoIsNotTouchedAgain) {
+  for (bool destroyWindow : {true, false}) {
+    SCOPED_TRACE(destroyWindow ? "the window destroyed" : "the host detached");
+    AttachedHost f(Only({WM_DESTROY, WM_NCDESTROY}));
+    RecordingElement& a = f.Add("a", {20, 40, 60, 30});
+    f.Add("b", {120, 40, 60, 30});
+    const HWND window = f.window();
+    bool freed = false;
+    a.Bind(UIN_DESTROYED, [&f, &freed](ElementParent, UIElement*, UINT, WPARAM, LPARAM) {
+      if (freed) return;  // told once only: a second call would free it twice
+      freed = true;
+      f.LetHostGo();
+    });
+    HANDLE propertyAtLastMessage = reinterpret_cast<HANDLE>(1);
+    f.onOwnProcedure = [&](UINT message) {
+      if (message == WM_NCDESTROY) propertyAtLastMessage = GetPropA(window, kHostWindowProperty);
+    };
+    AccessViolations crashes;
+    if (destroyWindow) {
+      ASSERT_TRUE(DestroyWindow(window));
+      EXPECT_EQ(propertyAtLastMessage, nullptr) << "no property names the freed host";
+    } else {
+      f.host().Detach();
+      EXPECT_EQ(GetPropA(window, kHostWindowProperty), nullptr) << "no property names the freed host";
+      EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(f.ownProcedure()));
+    }
+    ASSERT_TRUE(freed);
+    EXPECT_EQ(crashes.count(), 0);
+    EXPECT_TRUE(f.UntouchedSinceItWent()) << "nothing wrote into the host after it had gone";
+    for (const char* name : {"a", "b"}) {
+      EXPECT_EQ(f.Received(name, UIN_DESTROYED).size(), 1u) << name << " is told once that it is destroyed";
+    }
+    EXPECT_NE(GetCapture(), window);
+  }
+}
+
+// Showing a window sends it messages its owner's hook sees: an owner that
+// frees the host there ends the show; no frame is played or pushed from a
+// host that has gone, and nothing writes into it.
+TEST(HostIntegrationLetGo, AHostFreedWhileItsWindowIsShownPlaysNoMoreOfTheShow) {
+  for (int alpha : {-1, 230}) {
+    SCOPED_TRACE(alpha == -1 ? "opaque" : "layered");
+    AttachedHost f(Only({WM_SHOWWINDOW}), Captioned(alpha), kBoxes, kCaptionedWidth, kCaptionedHeight);
+    ShowWindow(f.window(), SW_HIDE);
+    RecordedScreen screen;
+    std::size_t pushesBeforeShow = 0;
+    bool freed = false;
+    f.onHook = [&](UINT message, WPARAM wParam, LPARAM) {
+      if (message != WM_SHOWWINDOW || wParam == FALSE || freed) return;
+      freed = true;
+      pushesBeforeShow = screen.pushes.size();
+      f.LetHostGo();
+    };
+    AccessViolations crashes;
+    f.host().ShowAnimated(ANIM_FADE, 200);
+    ASSERT_TRUE(freed);
+    EXPECT_EQ(crashes.count(), 0);
+    EXPECT_TRUE(f.UntouchedSinceItWent()) << "nothing wrote into the host after it had gone";
+    EXPECT_EQ(screen.pushes.size(), pushesBeforeShow) << "no frame after the host went";
+    EXPECT_TRUE(screen.sleeps.empty()) << "no frame waited for";
+    EXPECT_TRUE(IsWindowVisible(f.window()));
+    EXPECT_EQ(GetWindowLongA(f.window(), GWL_EXSTYLE) & WS_EX_LAYERED, alpha == -1 ? 0 : WS_EX_LAYERED)
+        << "an opaque window is ordinary again";
+  }
 }
 
 // A click's code may run a loop of its own (a menu, a message box) in which

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,6 +238,47 @@ TEST(UIHostAttach, DetachPutsTheOldProcedureBack) {
   EXPECT_EQ(GetPropA(hosted.window(), kHostWindowProperty), nullptr);
   EXPECT_EQ(host.subclass().thunk(), nullptr);
   EXPECT_EQ(host.surfaces().windowDC(), nullptr);
+}
+
+// A host that has let its window go names none: it takes that window, or
+// another, over again, and the second attachment works as the first did
+// (the thunk in place, the property, the caption, elements clicked through
+// the window's own messages), up to its own detach on WM_DESTROY.
+TEST(UIHostAttach, AHostThatLetItsWindowGoTakesAWindowOverAgainAsTheFirstTime) {
+  for (bool sameWindow : {true, false}) {
+    SCOPED_TRACE(sameWindow ? "the same window" : "another window");
+    Hosted hosted;
+    ASSERT_TRUE(hosted.attached);
+    UIHost& host = *hosted.host;
+    const std::vector<std::uint32_t> firstCaption = CaptionKinds(host);
+    const std::uint32_t firstFlags = host.skin().frameFlags();
+    host.Detach();
+    EXPECT_EQ(host.Window(), nullptr) << "the host names no window";
+
+    MessageRecorder another("SkinHostedAgainRecorder", nullptr, "hosted", 120, 100);
+    another.RecordOnly(&Hosted::Watched);
+    const HWND target = sameWindow ? hosted.window() : another.Handle();
+    ASSERT_TRUE(host.Attach(target));
+    EXPECT_TRUE(host.Attached());
+    EXPECT_EQ(host.Window(), target);
+    EXPECT_TRUE(ThunkIsTheProcedure(host));
+    EXPECT_EQ(GetPropA(target, kHostWindowProperty), &host);
+    EXPECT_EQ(host.skin().frameFlags(), firstFlags);
+    EXPECT_EQ(CaptionKinds(host), firstCaption);
+
+    ElementLog log;
+    RecordingElement button("button", &log);
+    ASSERT_NE(button.Create(host, RectF{20, 40, 60, 30}, ELEM_BUTTON, 1), nullptr);
+    SendMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 50));
+    SendMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(30, 50));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const ElementEvent& e) { return e.message == UIM_CLICK; }), 1)
+        << "the window's clicks reach the host's elements";
+
+    DestroyWindow(target);
+    EXPECT_FALSE(host.Attached());
+    EXPECT_EQ(host.Window(), nullptr);
+    EXPECT_EQ(button.Cell(), nullptr);
+  }
 }
 
 // A second host on a window that has one would sit above the first, and

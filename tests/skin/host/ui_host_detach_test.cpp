@@ -158,8 +158,8 @@ TEST(UIHostDetach, GivesBackTheWindowAndLeavesTheHostNamingNothingItReleased) {
   EXPECT_FALSE(input.trackingMouse());
   EXPECT_TRUE(input.accessKeys().empty());
   EXPECT_EQ(host.skin().frameFlags(), 0u);
-  EXPECT_EQ(host.subclass().oldProcedure(), own) << "kept, as the window";
-  EXPECT_EQ(host.Window(), window.get());
+  EXPECT_EQ(host.subclass().oldProcedure(), own) << "kept";
+  EXPECT_EQ(host.Window(), nullptr) << "the host names the window it let go no more";
 
   // The window DC was given back, not deleted: the window still draws.
   HDC again = GetDC(window.get());
