@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Makes the Wine prefix named by WINEPREFIX ready for the tests: booted,
 # Wine's own fonts installed where GDI+ finds them, "宋体"/SimSun and the
-# dialog fonts mapped to an installed CJK font, and one default virtual
+# dialog fonts mapped to an installed CJK font, one default virtual
 # desktop so every program of the prefix shares the same desktop and frames
-# are drawn by Wine itself.
+# are drawn by Wine itself, and no crash dialog: a program that crashes has
+# its backtrace printed and ends, instead of waiting for a click that never
+# comes on the headless display (a crashing test fails at once, not at its
+# time limit).
 #
 # Marks the prefix with the hash of this script (wine_prefix_stamp), so that
 # wine-run.sh prepares a prefix again once this script has changed: build
@@ -46,6 +49,8 @@ printf '%s\r\n' \
   '"Desktop"="Default"' '' \
   '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' \
   '"Default"="1024x768"' '' \
+  '[HKEY_CURRENT_USER\Software\Wine\WineDbg]' \
+  '"ShowCrashDialog"=dword:00000000' '' \
   | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
 wine regedit /S "$reg" >/dev/null 2>&1
 rm -f "$reg"
