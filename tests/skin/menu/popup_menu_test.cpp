@@ -2,7 +2,8 @@
 // loops: the menu window and its items, placement, what clicks and access
 // keys do (WM_COMMAND while the chain still exists, routines, separators,
 // disabled items), submenus opened and closed by the hover timers, Esc,
-// and a quit during a menu.
+// and a quit during a menu. Where the case is about how a person moves
+// among the menus, the mouse and keys are real input (real_input.h).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -21,6 +22,7 @@
 #include "skin/popup/popup_window.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
+#include "tests/skin/support/real_input.h"
 #include "tests/skin/support/timer_script.h"
 
 namespace {
@@ -80,9 +82,24 @@ void ClickItem(HWND menu, const UIElement* item) {
 
 void PostKey(HWND window, WPARAM key) { PostMessageA(window, WM_KEYDOWN, key, 1); }
 
+// The centre of an item on the screen.
+POINT ScreenCentre(HWND menu, const UIElement* item) {
+  const POINT p = ItemCentre(item);
+  const RECT rect = WindowRectOf(menu);
+  return POINT{rect.left + p.x, rect.top + p.y};
+}
+
 MenuItemRecord Command(std::uint32_t id) {
   MenuItemRecord record;
   record.value = MenuCommand{id};
+  return record;
+}
+
+// An item that opens menu as its submenu.
+MenuItemRecord Opens(PopupMenu& menu) {
+  MenuItemRecord record;
+  record.itemKind = ITEM_SUBMENU;
+  record.value = Submenu{&menu};
   return record;
 }
 
@@ -271,15 +288,33 @@ TEST(PopupMenu, RoutinesAreCalledWhileSeparatorsAndDisabledItemsDoNothing) {
   EXPECT_FALSE(IsWindow(run.root));
 }
 
+// A menu of plain items that fits the work area but neither below nor
+// above its middle: 16 + 22 pixels per item high.
+PopupMenu TallMenu(const WorkArea& area) {
+  PopupMenu menu;
+  const int count = (area.height - 16) / 22 - 1;
+  for (int i = 1; i <= count; ++i) menu.AddItem("项目 " + std::to_string(i), Command(600 + i));
+  EXPECT_GT(16 + 22 * count, area.height / 2 + 10);
+  return menu;
+}
+
 TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
   const WorkArea area = TheWorkArea();
+  PopupMenu tall = TallMenu(area);
+  // Fits the work area, but neither right nor left of its middle.
+  PopupMenu wide = EditContextMenu;
+  wide.SetFixedWidth(area.width * 3 / 4);
   struct Case {
     const char* name;
+    const PopupMenu* menu;
     POINT cursor;
   };
   const Case cases[] = {
-      {"room to the right and below", POINT{area.left + 40, area.top + 40}},
-      {"near the bottom-right corner", POINT{area.left + area.width - 20, area.top + area.height - 20}},
+      {"room to the right and below", &EditContextMenu, POINT{area.left + 40, area.top + 40}},
+      {"near the bottom-right corner", &EditContextMenu,
+       POINT{area.left + area.width - 20, area.top + area.height - 20}},
+      {"a tall menu moved up stops at the top", &tall, POINT{area.left + 40, area.top + area.height / 2}},
+      {"a wide menu moved left stops at the left", &wide, POINT{area.left + area.width / 2, area.top + 40}},
   };
   const auto recordAndClose = [](RECT& rect) {
     return [&rect](HWND menu) {
@@ -290,7 +325,7 @@ TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PopupMenu menu = EditContextMenu;
+    PopupMenu menu = *c.menu;
     ASSERT_TRUE(SetCursorPos(c.cursor.x, c.cursor.y));
     POINT cursor{};
     GetCursorPos(&cursor);
@@ -303,6 +338,8 @@ TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
                                              MenuLimitsOf(area.left, area.top, area.width, area.height));
     EXPECT_EQ(rect.left, place.x);
     EXPECT_EQ(rect.top, place.y);
+    EXPECT_GE(rect.left, area.left);
+    EXPECT_GE(rect.top, area.top);
     EXPECT_LE(rect.right - 5, area.left + area.width);
     EXPECT_LE(rect.bottom, area.top + area.height + 5);
   }
@@ -322,10 +359,7 @@ struct MenuChain {
   MenuChain() {
     submenu.AddItem("子一", Command(201));
     submenu.AddItem("子二", Command(202));
-    MenuItemRecord opens;
-    opens.itemKind = ITEM_SUBMENU;
-    opens.value = Submenu{&submenu};
-    root.AddItem("更多(&M)", opens);
+    root.AddItem("更多(&M)", Opens(submenu));
     root.AddItem("其他(&O)", Command(101));
   }
   PopupMenu submenu;
@@ -456,6 +490,31 @@ TEST(PopupMenu, AtTheRightEdgeTheSubmenuOpensOnTheLeft) {
                },
                [&](HWND rootWindow) {
                  if (MenuWindows().size() != 1) return false;
+                 PostKey(rootWindow, VK_ESCAPE);
+                 return true;
+               },
+           });
+}
+
+TEST(PopupMenu, ATallSubmenuMovedUpStopsAtTheTopOfTheWorkArea) {
+  const WorkArea area = TheWorkArea();
+  PopupMenu tall = TallMenu(area);
+  PopupMenu root;
+  root.AddItem("更多(&M)", Opens(tall));
+  ScriptedMenu run;
+  run.Open(root, POINT{area.left + 100, area.top + area.height / 2},
+           {
+               [](HWND rootWindow) {
+                 EXPECT_TRUE(ClickAt(ScreenCentre(rootWindow, ItemsOf(rootWindow)[0])));
+                 return true;
+               },
+               [&](HWND rootWindow) {
+                 const HWND sub = ShownSubmenu(rootWindow);
+                 if (sub == nullptr) return false;
+                 const RECT rect = WindowRectOf(sub);
+                 EXPECT_EQ(rect.top, area.top) << "moved up as far as the top, no further";
+                 EXPECT_LE(rect.bottom, area.top + area.height);
+                 EXPECT_EQ(rect.left, WindowRectOf(rootWindow).right - 10);
                  PostKey(rootWindow, VK_ESCAPE);
                  return true;
                },
