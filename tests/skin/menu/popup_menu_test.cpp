@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -519,6 +520,80 @@ TEST(PopupMenu, ATallSubmenuMovedUpStopsAtTheTopOfTheWorkArea) {
                  return true;
                },
            });
+}
+
+// A root menu whose first two items open submenus of their own.
+struct TwoSubmenus {
+  TwoSubmenus() {
+    first.AddItem("甲一", Command(301));
+    second.AddItem("乙一", Command(401));
+    second.AddItem("乙二", Command(402));
+    root.AddItem("甲(&A)", Opens(first));
+    root.AddItem("乙(&B)", Opens(second));
+    root.AddItem("其他(&O)", Command(101));
+  }
+  PopupMenu first;
+  PopupMenu second;
+  PopupMenu root;
+};
+
+TEST(PopupMenu, WithOneSubmenuOpenAnotherSubmenuItemOpensItsOwn) {
+  struct Case {
+    const char* name;
+    std::function<bool(POINT)> act;  // on the second submenu item
+  };
+  const Case cases[] = {
+      {"resting on it", MoveMouseTo},
+      {"clicking it", ClickAt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Away from where the menu opens: the menu knows nothing of the mouse
+    // until it moves.
+    ASSERT_TRUE(MoveMouseTo(POINT{kMenuPoint.x + 400, kMenuPoint.y + 300}));
+    TwoSubmenus menus;
+    HWND firstSub = nullptr;
+    DWORD actedAt = 0;
+    ScriptedMenu run;
+    run.Open(menus.root, kMenuPoint,
+             {
+                 [&](HWND root) {
+                   EXPECT_TRUE(MoveMouseTo(ScreenCentre(root, ItemsOf(root)[0])));
+                   actedAt = GetTickCount();
+                   return true;
+                 },
+                 [&](HWND root) {
+                   firstSub = ShownSubmenu(root);
+                   if (firstSub == nullptr) return false;
+                   std::printf("[ MEASURED ] %s: the first submenu shown %lu ms after the mouse rested on its item\n",
+                               c.name, GetTickCount() - actedAt);
+                   EXPECT_EQ(ItemsOf(firstSub).size(), 1u);
+                   EXPECT_TRUE(c.act(ScreenCentre(root, ItemsOf(root)[1])));
+                   actedAt = GetTickCount();
+                   return true;
+                 },
+                 [&](HWND root) {
+                   const HWND sub = ShownSubmenu(root);
+                   if (sub == nullptr || sub == firstSub) return false;
+                   std::printf("[ MEASURED ] %s: the second submenu shown %lu ms after the mouse reached its item\n",
+                               c.name, GetTickCount() - actedAt);
+                   EXPECT_FALSE(IsWindow(firstSub)) << "the first submenu closed";
+                   EXPECT_EQ(ItemsOf(sub).size(), 2u) << "the second item's own submenu";
+                   const UIElement* opener = ItemsOf(root)[1];
+                   EXPECT_EQ(WindowProperty(root, kMenuActProperty), opener->Id());
+                   EXPECT_EQ(HostOfWindow(root)->FocusedElement(), opener);
+                   EXPECT_EQ(WindowRectOf(sub).top, WindowRectOf(root).top + static_cast<int>(opener->rect.y) - 7);
+                   EXPECT_TRUE(PressKey(VK_ESCAPE));  // the submenu has the keyboard
+                   return true;
+                 },
+                 [](HWND) {
+                   if (MenuWindows().size() != 1) return false;
+                   EXPECT_TRUE(PressKey(VK_ESCAPE));  // the root has it back
+                   return true;
+                 },
+             });
+    EXPECT_TRUE(run.owner.commands.empty());
+  }
 }
 
 TEST(PopupMenu, EscClosesTheMenuWithTheKeyboardAndTheMenusItOwns) {
