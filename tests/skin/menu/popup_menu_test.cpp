@@ -2,8 +2,9 @@
 // loops: the menu window and its items, placement, what clicks and access
 // keys do (WM_COMMAND while the chain still exists, routines, separators,
 // disabled items), submenus opened and closed by the hover timers, Esc,
-// and a quit during a menu. Where the case is about how a person moves
-// among the menus, the mouse and keys are real input (real_input.h).
+// a second menu opened over the first, and a quit during a menu. Where the
+// case is about how a person moves among the menus, the mouse and keys are
+// real input (real_input.h).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -593,6 +594,67 @@ TEST(PopupMenu, WithOneSubmenuOpenAnotherSubmenuItemOpensItsOwn) {
                  },
              });
     EXPECT_TRUE(run.owner.commands.empty());
+  }
+}
+
+TEST(PopupMenu, ASecondMenuOpenedOverTheFirstClosesTheFirstChain) {
+  constexpr int kHotkeyId = 0x5A17;
+  constexpr WORD kHotkey = VK_F16;
+  struct Case {
+    const char* name;
+    bool byHotkey;  // else by a timer
+  };
+  const Case cases[] = {
+      {"from a timer", false},
+      {"from a hot key", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PopupMenu second;
+    second.AddItem("第二(&S)", Command(501));
+    MenuOwner secondOwner;
+    // The program's window whose timer or hot key opens the second menu.
+    HostTestWindow program(WS_POPUP, 0, 0, 0, 50, 50, [&](HWND w, UINT message, WPARAM wParam, LPARAM, LRESULT& r) {
+      const bool opens = (message == WM_TIMER && wParam == 1) || (message == WM_HOTKEY && wParam == kHotkeyId);
+      if (!opens) return false;
+      KillTimer(w, 1);
+      second.OpenAt(secondOwner.get(), kMenuPoint.x + 300, kMenuPoint.y);
+      r = 0;
+      return true;
+    });
+    if (c.byHotkey) {
+      ASSERT_TRUE(RegisterHotKey(program.get(), kHotkeyId, 0, kHotkey));
+    }
+
+    HWND firstRoot = nullptr;
+    PopupMenu first = EditContextMenu;
+    ScriptedMenu run;
+    run.Open(first, kMenuPoint,
+             {
+                 [&](HWND root) {
+                   firstRoot = root;
+                   if (c.byHotkey) {
+                     EXPECT_TRUE(PressKey(kHotkey));
+                   } else {
+                     SetTimer(program.get(), 1, 10, nullptr);
+                   }
+                   return true;
+                 },
+                 [&](HWND) {  // the second menu shown, with the keyboard
+                   for (const HWND shown : MenuWindows()) {
+                     if (shown != firstRoot && IsWindowVisible(shown) && GetForegroundWindow() == shown) return true;
+                   }
+                   return false;
+                 },
+                 [&](HWND) {
+                   if (IsWindow(firstRoot)) return false;  // the first chain closes
+                   EXPECT_TRUE(PressKey(VK_ESCAPE));         // and the second menu then
+                   return true;
+                 },
+             });
+    if (c.byHotkey) UnregisterHotKey(program.get(), kHotkeyId);
+    EXPECT_TRUE(run.owner.commands.empty());
+    EXPECT_TRUE(secondOwner.commands.empty());
   }
 }
 
