@@ -1,8 +1,10 @@
 // The message box end to end, driven from inside its own loop (its
 // onCreated routine and a timer script): its geometry, its six button
 // sets with Enter, Esc, access keys, mouse clicks and the close button,
-// the loop's filter, a quit during the box, where its skin comes from and
-// the re-layout of its buttons.
+// the loop's filter, a quit during the box, where its skin comes from, the
+// re-layout of its buttons, and its modality to its owner, driven with
+// real mouse and keyboard input (real_input.h): a click on the owner, a
+// box opened over the box, and where the keyboard goes after each.
 #include <gtest/gtest.h>
 
 #include <windows.h>
