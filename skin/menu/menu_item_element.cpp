@@ -19,6 +19,10 @@ constexpr int kEllipsisTrimming = 3;  // StringTrimmingEllipsisCharacter
 // a clicked submenu item opens its submenu.
 constexpr int kHoverDelay = 500;
 constexpr int kClickDelay = 100;
+// How soon a submenu item that has closed another item's open submenu
+// looks again: that submenu goes as soon as its loop gets to the close,
+// and then the item opens its own, with no second wait.
+constexpr int kRetryDelay = USER_TIMER_MINIMUM;
 
 }  // namespace
 
@@ -193,6 +197,12 @@ void MenuItemElement::OnTimer() {
       if ((under != nullptr ? under->Id() : 0) != opener) {
         SetForegroundWindow(GetParent(sub));
         PostMessageA(sub, WM_CLOSE, 0, 0);
+        // A submenu item still under the mouse opens its own submenu once
+        // the other has gone; this call runs inside that submenu's loop, so
+        // it cannot open it here.
+        if (site->HoveredElement() == this && item.itemKind == ITEM_SUBMENU) {
+          StartElementTimer(menuWindow, this, kRetryDelay);
+        }
       }
     }
     return;

@@ -9,7 +9,9 @@
 // the command to the chain's owner (WM_COMMAND) or calls the item's
 // routine, while the chain still exists; a submenu item opens its submenu
 // after 500 ms of hover or 100 ms after a click, and hovering another item
-// for 500 ms closes an open submenu unless the cursor has gone over it.
+// for 500 ms (or clicking another submenu item) closes an open submenu
+// unless the cursor has gone over it; a submenu item that closed it then
+// opens its own once the other has gone.
 //
 // In a menu window the site's focused element is the item whose submenu is
 // open, which keeps its highlight; the items mark it themselves (HoldFocus),

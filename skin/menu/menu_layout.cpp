@@ -7,6 +7,11 @@ constexpr double kEpsilon = 1e-7;
 
 bool Exceeds(double value, double limit) { return value - limit > kEpsilon; }
 
+// A menu moved left or up to keep its right or bottom edge in goes no
+// further than the left or top edge: a menu that fits the work area then
+// lies wholly inside it, and a taller (or wider) one shows its first items.
+double NotBefore(double value, double limit) { return value < limit ? limit : value; }
+
 constexpr int kSubmenuArrowRoom = 15;
 constexpr int kTextRoom = 50;
 // A submenu overlaps its parent's edge by this much, and sits this much
@@ -40,16 +45,16 @@ MenuSize MenuSizeFor(const std::vector<MenuItemRecord>& items, int fixedWidth, c
 }
 
 MenuLimits MenuLimitsOf(int workLeft, int workTop, int workWidth, int workHeight) {
-  return MenuLimits{static_cast<double>(workLeft) + workWidth, static_cast<double>(workTop) + workHeight};
+  return MenuLimits{static_cast<double>(workLeft), static_cast<double>(workTop),
+                    static_cast<double>(workLeft) + workWidth, static_cast<double>(workTop) + workHeight};
 }
 
 MenuPlace RootMenuAtCursor(int cursorX, int cursorY, const MenuSize& size, const MenuLimits& limits) {
-  MenuPlace place{cursorX, cursorY, false};
-  if (Exceeds(static_cast<double>(place.x) + size.width - kEdgeSlack, limits.right)) place.x -= size.width;
-  if (Exceeds(static_cast<double>(place.y) + size.height, limits.bottom)) {
-    place.y = place.y - size.height + kEdgeSlack;
-  }
-  return place;
+  double x = cursorX;
+  double y = cursorY;
+  if (Exceeds(x + size.width - kEdgeSlack, limits.right)) x = NotBefore(x - size.width, limits.left);
+  if (Exceeds(y + size.height, limits.bottom)) y = NotBefore(y - size.height + kEdgeSlack, limits.top);
+  return MenuPlace{static_cast<int>(x), static_cast<int>(y), false};
 }
 
 MenuPlace SubmenuBeside(int parentLeft, int parentTop, int parentRight, const RectF& item, const MenuSize& size,
@@ -58,11 +63,11 @@ MenuPlace SubmenuBeside(int parentLeft, int parentTop, int parentRight, const Re
   double y = static_cast<double>(parentTop) + item.y - kSubmenuRise;
   bool flipped = false;
   if (Exceeds(x + size.width - kEdgeSlack, limits.right)) {
-    x = static_cast<double>(parentLeft) - size.width + kSubmenuOverlap;
+    x = NotBefore(static_cast<double>(parentLeft) - size.width + kSubmenuOverlap, limits.left);
     flipped = true;
   }
   if (Exceeds(y + size.height, limits.bottom)) {
-    y = static_cast<double>(parentTop) + item.y + item.height - size.height + kSubmenuRise;
+    y = NotBefore(static_cast<double>(parentTop) + item.y + item.height - size.height + kSubmenuRise, limits.top);
   }
   return MenuPlace{static_cast<int>(x), static_cast<int>(y), flipped};
 }

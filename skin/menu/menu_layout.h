@@ -32,8 +32,10 @@ using MenuTextWidth = std::function<int(const std::string& text)>;
 // The size of a menu of items. Texts are measured only when fixedWidth is 0.
 MenuSize MenuSizeFor(const std::vector<MenuItemRecord>& items, int fixedWidth, const MenuTextWidth& textWidth);
 
-// The bounds a menu is kept within: the work area's right and bottom edges.
+// The bounds a menu is kept within: the work area's edges.
 struct MenuLimits {
+  double left = 0;
+  double top = 0;
   double right = 0;
   double bottom = 0;
 };
@@ -47,14 +49,16 @@ struct MenuPlace {
 };
 
 // A root menu opened at the cursor: it opens left of the cursor when its
-// right edge (less 5) would pass the limit, above it when its bottom would.
+// right edge (less 5) would pass the limit, above it when its bottom would;
+// moved so, it never passes the left or top limit.
 MenuPlace RootMenuAtCursor(int cursorX, int cursorY, const MenuSize& size, const MenuLimits& limits);
 
 // A submenu beside its parent menu window (parent's screen rectangle) at
 // the item that opens it (item's rectangle in the parent window): 10
 // pixels into the parent's right edge and 7 above the item; flipped to the
 // parent's left side when it would pass the right limit, and moved up to
-// end 7 below the item's bottom when it would pass the bottom limit.
+// end 7 below the item's bottom when it would pass the bottom limit; moved
+// so, it never passes the left or top limit.
 MenuPlace SubmenuBeside(int parentLeft, int parentTop, int parentRight, const RectF& item, const MenuSize& size,
                         const MenuLimits& limits);
 

@@ -51,7 +51,10 @@ void UIModuleStartup() {
   uiClass.cursor = values.defaultCursor;
   uiClass.windowProcedure = UIClassWndProc;
   RegisterUIClass(uiClass, &values.classIcon);
-  PublishModuleValues(std::move(values));
+  // A second run publishes nothing, and then adds nothing either: the edit
+  // menu keeps the items (and whatever the program has made of them) that
+  // the first run gave it.
+  if (!PublishModuleValues(std::move(values))) return;
 
   // Last: the shared edit menu gets its items.
   AddEditMenuItems(EditContextMenu);

@@ -14,7 +14,8 @@ int UIModuleInit();
 // shared edit menu's items (EditContextMenu). The values are published
 // after the class is registered, before the menu's items are added.
 // Failures are not reported; see module_values.h for what each one leaves
-// behind. A second run publishes nothing: the first run's values stay
+// behind. A second run publishes nothing and adds no menu items: the first
+// run's values and the edit menu as the first run left it stay
 // (PublishModuleValues).
 void UIModuleStartup();
 

@@ -6,6 +6,7 @@
 #include "skin/elements/ui_button.h"
 #include "skin/elements/ui_label.h"
 #include "skin/host/ui_host.h"
+#include "skin/msgbox/modal_owner.h"
 #include "skin/msgbox/msgbox_background.h"
 #include "skin/platform/module_values.h"
 #include "skin/platform/window_helpers.h"
@@ -77,9 +78,10 @@ AttachOptions SkinOptions(HWND owner, const MsgBoxOptions& options) {
   return skin;
 }
 
-// What one box owns while it is open: its host, buttons and label, and the
-// result the buttons set. The host is declared before the elements, so
-// that it is released after the elements of its tree.
+// What one box owns while it is open: its hold on its owner, its host,
+// buttons and label, and the result the buttons set. The host is declared
+// before the elements, so that it is released after the elements of its
+// tree; the hold before the host, whose hook uses it.
 class MsgBoxCall {
  public:
   int result = UIMB_IDCANCEL;
@@ -108,7 +110,12 @@ class MsgBoxCall {
       DestroyWindow(box_);
       return nullptr;
     }
-    host_.SetMessageHook(PopupWindowHook);
+    host_.SetMessageHook([this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      // Every way to answer the box closes it; before the host's close
+      // animation and hide, the owner takes input again.
+      if (message == WM_CLOSE) modalOwner_.Release();
+      return PopupWindowHook(window, message, wParam, lParam);
+    });
     host_.SetSizeChangedHandler([this](HWND, int width, int height) { LayOutButtons(width, height); });
     host_.SetClickHandler(
         [this](HWND window, UIElement* element, WPARAM, LPARAM, int type) { Click(window, element, type); });
@@ -158,6 +165,9 @@ class MsgBoxCall {
                   wrapped);
   }
 
+  // From here until the box goes, its owner takes no input.
+  void HoldOwner() { modalOwner_.Hold(box_); }
+
   UIHost& host() { return host_; }
 
  private:
@@ -189,6 +199,7 @@ class MsgBoxCall {
   bool withIcon_ = false;
   RectF reference_;
   HWND box_ = nullptr;
+  ModalOwner modalOwner_;
   UIHost host_;
   std::vector<BoxButton> buttons_;
   UILabel label_;
@@ -212,6 +223,7 @@ int UIMsgBox(HWND owner, const std::string& text, const MsgBoxOptions& options) 
   if (options.iconType != 0 && options.beep) MessageBeep(static_cast<UINT>(options.iconType));
   // A hosted owner lets go of its hovered element and of the mouse.
   if (owner != nullptr) SendMessageA(owner, WM_MOUSELEAVE, 0, 0);
+  call.HoldOwner();
   call.host().ShowAnimated(options.showAnimation);
   if (options.closeAnimation) call.host().SetCloseAnimation(*options.closeAnimation);
 

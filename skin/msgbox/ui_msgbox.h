@@ -44,8 +44,10 @@ struct MsgBoxOptions {
 
 // Shows a modal box owned by owner (may be null) with text (GBK; line
 // breaks start new lines) and runs its own message loop until the box is
-// gone; keyboard and mouse input meant for other windows is dropped
-// meanwhile, everything else (timers, painting, the hot key) goes on.
+// gone; the owner is disabled meanwhile and keyboard and mouse input meant
+// for other windows is dropped, while everything else (timers, painting,
+// the hot key) goes on. The owner is enabled again before the box goes, so
+// that the window active before the box gets the keyboard back.
 // Answers the code of the button that closed the box; UIMB_IDCANCEL when
 // it was closed otherwise, could not be made, or the thread was asked to
 // quit (the quit is posted again once the box is gone).

@@ -18,10 +18,13 @@ namespace {
 
 void OnDeactivated(HWND window, int flags, HWND activated) {
   if (flags == WNDFLAG_MENU) {
-    // Moving between the menus of one chain (or to another of the module's
-    // menus) leaves the chain open; anything else closes it from its root.
-    if (GetPropA(activated, kMenuRootProperty) == nullptr) {
-      PostMessageA(WindowPropertyWindow(window, kMenuRootProperty), WM_CLOSE, 0, 0);
+    // Moving between the menus of one chain leaves the chain open; anything
+    // else closes it from its root. A menu of another chain counts as
+    // anything else: when that menu ends, activation goes to its owner, and
+    // this chain would never hear of it again.
+    const HWND root = WindowPropertyWindow(window, kMenuRootProperty);
+    if (WindowPropertyWindow(activated, kMenuRootProperty) != root) {
+      PostMessageA(root, WM_CLOSE, 0, 0);
     }
   } else if (flags == WNDFLAG_AUTOCLOSE) {
     PostMessageA(window, WM_CLOSE, 0, 0);

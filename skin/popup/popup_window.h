@@ -37,7 +37,7 @@ HWND WindowPropertyWindow(HWND window, const char* name);
 // kLeaveToHost, so the host goes on with its own handling. By the window's
 // flags:
 // - deactivated: a menu window posts WM_CLOSE to the root of its chain
-//   unless the window activated is a menu window of the module too; a
+//   unless the window activated is a menu window of the same chain; a
 //   window with WNDFLAG_AUTOCLOSE closes itself; a message box stays;
 // - WM_KEYDOWN: a menu window first sends itself the key as WM_SYSKEYDOWN
 //   (its items' access keys work without Alt); Esc posts WM_CLOSE to any

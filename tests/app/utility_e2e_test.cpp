@@ -3,7 +3,8 @@
 // pressed on the X server Wine runs on (xdotool). Home does nothing while
 // the description is open; dismissed, the window stands at (20, 20) and
 // Home clears the board exactly as the pair finder predicts; Home works
-// under the open instructions box too; closing and answering No ends the
+// under the open instructions box too; a click on the main window while a
+// box is up leaves Enter with the box; closing and answering No ends the
 // program with exit code 0 after its release routine ran once. The utility
 // is the test build (tile_clearer_reporting.exe), which writes its start-up
 // steps to the file TILE_CLEARER_TEST_REPORT names. Screenshots of every
@@ -288,6 +289,18 @@ bool HomeIsFree() {
   return true;
 }
 
+// Clicks the instructions button; the instructions box once it shows, null
+// when none does.
+HWND OpenInstructions(const Utility& utility, HWND mainWindow) {
+  const HWND helpButton = FindChildOfClass(mainWindow, "ControlPushButton");
+  EXPECT_NE(nullptr, helpButton);
+  if (helpButton == nullptr) return nullptr;
+  RECT button{};
+  GetWindowRect(helpButton, &button);
+  EXPECT_EQ(0, ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2}));
+  return WaitForProcessWindow(utility.Id(), Titled(OperatingInstructionsTitle()));
+}
+
 // Closes the main window, answers No, and returns the exit code.
 std::optional<DWORD> CloseAndAnswerNo(const Utility& utility, HWND mainWindow, bool screenshot) {
   // The window skin's close button.
@@ -369,12 +382,7 @@ TEST(UtilityEndToEnd, DescriptionThenHomeClearsTheBoardThenInstructionsThenClose
   ASSERT_TRUE(secondGame.Started());
   const std::optional<GameReport> secondStart = ReadyGame(secondGame);
   ASSERT_TRUE(secondStart.has_value());
-  const HWND helpButton = FindChildOfClass(mainWindow, "ControlPushButton");
-  ASSERT_NE(nullptr, helpButton);
-  RECT button{};
-  GetWindowRect(helpButton, &button);
-  ASSERT_EQ(0, ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2}));
-  const HWND instructions = WaitForProcessWindow(utility.Id(), Titled(OperatingInstructionsTitle()));
+  const HWND instructions = OpenInstructions(utility, mainWindow);
   ASSERT_NE(nullptr, instructions) << "the instructions button showed no instructions";
   EXPECT_TRUE(WaitUntilStill(instructions));
   SaveScreenshot("instructions_box");
@@ -391,6 +399,48 @@ TEST(UtilityEndToEnd, DescriptionThenHomeClearsTheBoardThenInstructionsThenClose
   EXPECT_EQ(std::vector<std::string>({"globals", "release routine", "module", "main window, hot key 33001", "release"}),
             utility.Steps());
   EXPECT_EQ(0u, secondGame.Close());
+}
+
+// A point of the main window's notice text that the box leaves clear.
+POINT NoticeTextPointBeside(HWND mainWindow, HWND box) {
+  // The notice text box stands at (15, 63) of the window, 360 x 91.
+  const POINT point{TopLeft(mainWindow).x + 45, TopLeft(mainWindow).y + 90};
+  RECT boxPlace{};
+  GetWindowRect(box, &boxPlace);
+  EXPECT_FALSE(PtInRect(&boxPlace, point)) << "the box covers the point to click";
+  return point;
+}
+
+TEST(UtilityEndToEnd, AClickOnTheMainWindowLeavesEnterWithTheOpenBox) {
+  Utility utility(Folder() + "\\utility_e2e_steps_click.txt");
+  ASSERT_TRUE(utility.Started());
+
+  // The tool description at start: a new user clicks the main window's
+  // text first, then presses Enter.
+  const HWND description = WaitForProcessWindow(utility.Id(), Titled(ToolDescriptionTitle()));
+  ASSERT_NE(nullptr, description);
+  const HWND mainWindow = MainWindowOf(utility);
+  ASSERT_NE(nullptr, mainWindow);
+  EXPECT_TRUE(WaitUntilStill(description));
+  ASSERT_EQ(0, ClickAt(NoticeTextPointBeside(mainWindow, description)));
+  EXPECT_TRUE(WaitUntilStill(description));
+  SaveScreenshot("description_box_after_a_click_on_the_main_window");
+  ASSERT_EQ(0, PressKey("Return"));
+  ASSERT_TRUE(WaitUntilGone(description)) << "Enter did not reach the description box";
+  ASSERT_TRUE(PumpUntil([&] { return utility.Steps().size() >= 4; }, 10s));
+
+  // The instructions box, the same way.
+  const HWND instructions = OpenInstructions(utility, mainWindow);
+  ASSERT_NE(nullptr, instructions) << "the instructions button showed no instructions";
+  EXPECT_TRUE(WaitUntilStill(instructions));
+  ASSERT_EQ(0, ClickAt(NoticeTextPointBeside(mainWindow, instructions)));
+  EXPECT_TRUE(WaitUntilStill(instructions));
+  ASSERT_EQ(0, PressKey("Return"));
+  ASSERT_TRUE(WaitUntilGone(instructions)) << "Enter did not reach the instructions box";
+
+  const std::optional<DWORD> exitCode = CloseAndAnswerNo(utility, mainWindow, false);
+  ASSERT_TRUE(exitCode.has_value());
+  EXPECT_EQ(0u, *exitCode);
 }
 
 TEST(UtilityEndToEnd, WhenHomeIsTakenTheHotkeyIdIsZeroAndHomeDoesNothing) {

@@ -88,13 +88,17 @@ TEST(MenuSize, TheEditMenuIs107HighWithItsItemsAt8_30_52_74And77) {
   EXPECT_EQ(rects.back().y + rects.back().height, size.height - 8);
 }
 
-TEST(MenuPlacement, LimitsAreTheWorkAreasRightAndBottomEdges) {
+TEST(MenuPlacement, LimitsAreTheWorkAreasEdges) {
   const MenuLimits origin = MenuLimitsOf(0, 0, 1024, 740);
+  EXPECT_EQ(origin.left, 0);
+  EXPECT_EQ(origin.top, 0);
   EXPECT_EQ(origin.right, 1024);
   EXPECT_EQ(origin.bottom, 740);
   // A work area that does not start at (0, 0): its edges, not its size
   // less its offset.
   const MenuLimits shifted = MenuLimitsOf(100, 40, 1000, 700);
+  EXPECT_EQ(shifted.left, 100);
+  EXPECT_EQ(shifted.top, 40);
   EXPECT_EQ(shifted.right, 1100);
   EXPECT_EQ(shifted.bottom, 740);
 }
@@ -124,6 +128,64 @@ TEST(MenuPlacement, RootMenuAtTheCursorStaysInsideTheWorkArea) {
     EXPECT_EQ(place.x, c.x);
     EXPECT_EQ(place.y, c.y);
     EXPECT_FALSE(place.flipped);
+  }
+}
+
+TEST(MenuPlacement, AMenuThatFitsIsNeverMovedPastTheLeftOrTopEdge) {
+  // Menus that fit the work area but not on either side of the cursor (or
+  // of the parent): moved left or up, they stop at the left or top edge.
+  const MenuLimits screen = MenuLimitsOf(0, 0, 1024, 740);
+  const MenuLimits shifted = MenuLimitsOf(100, 50, 1000, 700);  // right 1100, bottom 750
+  const MenuSize tall{150, 600};
+  const MenuSize wide{700, 107};
+  struct Case {
+    const char* name;
+    MenuSize size;
+    MenuLimits limits;
+    int cursorX, cursorY;
+    int x, y;
+  };
+  const Case roots[] = {
+      {"tall, moved up: at the top edge", tall, screen, 140, 400, 140, 0},
+      {"tall, up to the top edge exactly", tall, screen, 140, 595, 140, 0},
+      {"tall, shifted area: at its own top edge", tall, shifted, 300, 400, 300, 50},
+      {"wide, moved left: at the left edge", wide, screen, 600, 300, 0, 300},
+      {"wide, shifted area: at its own left edge", wide, shifted, 700, 300, 100, 300},
+      {"both", MenuSize{700, 600}, screen, 600, 400, 0, 0},
+  };
+  for (const Case& c : roots) {
+    SCOPED_TRACE(c.name);
+    const MenuPlace place = RootMenuAtCursor(c.cursorX, c.cursorY, c.size, c.limits);
+    EXPECT_EQ(place.x, c.x);
+    EXPECT_EQ(place.y, c.y);
+    EXPECT_GE(place.y + c.size.height, c.cursorY) << "it still reaches the cursor";
+  }
+
+  // A submenu whose parent spans x 300 to 450 from y 100, opened by the
+  // item at y 30 (22 high).
+  const RectF item{8, 30, 134, 22};
+  struct SubCase {
+    const char* name;
+    MenuSize size;
+    MenuLimits limits;
+    int parentLeft, parentRight;
+    int x, y;
+    bool flipped;
+  };
+  const SubCase submenus[] = {
+      {"tall, moved up: at the top edge", tall, MenuLimitsOf(0, 0, 1024, 600), 300, 450, 440, 0, false},
+      {"tall, shifted area: at its own top edge", tall, MenuLimitsOf(0, 80, 1024, 620), 300, 450, 440, 80,
+       false},
+      {"wide, flipped: at the left edge", wide, screen, 300, 450, 0, 123, true},
+      {"wide, shifted area: at its own left edge", wide, MenuLimitsOf(250, 0, 800, 740), 300, 450, 250, 123,
+       true},
+  };
+  for (const SubCase& c : submenus) {
+    SCOPED_TRACE(c.name);
+    const MenuPlace place = SubmenuBeside(c.parentLeft, 100, c.parentRight, item, c.size, c.limits);
+    EXPECT_EQ(place.x, c.x);
+    EXPECT_EQ(place.y, c.y);
+    EXPECT_EQ(place.flipped, c.flipped);
   }
 }
 

@@ -2,11 +2,14 @@
 // loops: the menu window and its items, placement, what clicks and access
 // keys do (WM_COMMAND while the chain still exists, routines, separators,
 // disabled items), submenus opened and closed by the hover timers, Esc,
-// and a quit during a menu.
+// a second menu opened over the first, and a quit during a menu. Where the
+// case is about how a person moves among the menus, the mouse and keys are
+// real input (real_input.h).
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +24,7 @@
 #include "skin/popup/popup_window.h"
 #include "tests/skin/support/element_test_host.h"
 #include "tests/skin/support/host_test_window.h"
+#include "tests/skin/support/real_input.h"
 #include "tests/skin/support/timer_script.h"
 
 namespace {
@@ -80,9 +84,24 @@ void ClickItem(HWND menu, const UIElement* item) {
 
 void PostKey(HWND window, WPARAM key) { PostMessageA(window, WM_KEYDOWN, key, 1); }
 
+// The centre of an item on the screen.
+POINT ScreenCentre(HWND menu, const UIElement* item) {
+  const POINT p = ItemCentre(item);
+  const RECT rect = WindowRectOf(menu);
+  return POINT{rect.left + p.x, rect.top + p.y};
+}
+
 MenuItemRecord Command(std::uint32_t id) {
   MenuItemRecord record;
   record.value = MenuCommand{id};
+  return record;
+}
+
+// An item that opens menu as its submenu.
+MenuItemRecord Opens(PopupMenu& menu) {
+  MenuItemRecord record;
+  record.itemKind = ITEM_SUBMENU;
+  record.value = Submenu{&menu};
   return record;
 }
 
@@ -271,15 +290,33 @@ TEST(PopupMenu, RoutinesAreCalledWhileSeparatorsAndDisabledItemsDoNothing) {
   EXPECT_FALSE(IsWindow(run.root));
 }
 
+// A menu of plain items that fits the work area but neither below nor
+// above its middle: 16 + 22 pixels per item high.
+PopupMenu TallMenu(const WorkArea& area) {
+  PopupMenu menu;
+  const int count = (area.height - 16) / 22 - 1;
+  for (int i = 1; i <= count; ++i) menu.AddItem("项目 " + std::to_string(i), Command(600 + i));
+  EXPECT_GT(16 + 22 * count, area.height / 2 + 10);
+  return menu;
+}
+
 TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
   const WorkArea area = TheWorkArea();
+  PopupMenu tall = TallMenu(area);
+  // Fits the work area, but neither right nor left of its middle.
+  PopupMenu wide = EditContextMenu;
+  wide.SetFixedWidth(area.width * 3 / 4);
   struct Case {
     const char* name;
+    const PopupMenu* menu;
     POINT cursor;
   };
   const Case cases[] = {
-      {"room to the right and below", POINT{area.left + 40, area.top + 40}},
-      {"near the bottom-right corner", POINT{area.left + area.width - 20, area.top + area.height - 20}},
+      {"room to the right and below", &EditContextMenu, POINT{area.left + 40, area.top + 40}},
+      {"near the bottom-right corner", &EditContextMenu,
+       POINT{area.left + area.width - 20, area.top + area.height - 20}},
+      {"a tall menu moved up stops at the top", &tall, POINT{area.left + 40, area.top + area.height / 2}},
+      {"a wide menu moved left stops at the left", &wide, POINT{area.left + area.width / 2, area.top + 40}},
   };
   const auto recordAndClose = [](RECT& rect) {
     return [&rect](HWND menu) {
@@ -290,7 +327,7 @@ TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PopupMenu menu = EditContextMenu;
+    PopupMenu menu = *c.menu;
     ASSERT_TRUE(SetCursorPos(c.cursor.x, c.cursor.y));
     POINT cursor{};
     GetCursorPos(&cursor);
@@ -303,6 +340,8 @@ TEST(PopupMenu, AtTheCursorItStaysInsideTheWorkArea) {
                                              MenuLimitsOf(area.left, area.top, area.width, area.height));
     EXPECT_EQ(rect.left, place.x);
     EXPECT_EQ(rect.top, place.y);
+    EXPECT_GE(rect.left, area.left);
+    EXPECT_GE(rect.top, area.top);
     EXPECT_LE(rect.right - 5, area.left + area.width);
     EXPECT_LE(rect.bottom, area.top + area.height + 5);
   }
@@ -322,10 +361,7 @@ struct MenuChain {
   MenuChain() {
     submenu.AddItem("子一", Command(201));
     submenu.AddItem("子二", Command(202));
-    MenuItemRecord opens;
-    opens.itemKind = ITEM_SUBMENU;
-    opens.value = Submenu{&submenu};
-    root.AddItem("更多(&M)", opens);
+    root.AddItem("更多(&M)", Opens(submenu));
     root.AddItem("其他(&O)", Command(101));
   }
   PopupMenu submenu;
@@ -460,6 +496,166 @@ TEST(PopupMenu, AtTheRightEdgeTheSubmenuOpensOnTheLeft) {
                  return true;
                },
            });
+}
+
+TEST(PopupMenu, ATallSubmenuMovedUpStopsAtTheTopOfTheWorkArea) {
+  const WorkArea area = TheWorkArea();
+  PopupMenu tall = TallMenu(area);
+  PopupMenu root;
+  root.AddItem("更多(&M)", Opens(tall));
+  ScriptedMenu run;
+  run.Open(root, POINT{area.left + 100, area.top + area.height / 2},
+           {
+               [](HWND rootWindow) {
+                 EXPECT_TRUE(ClickAt(ScreenCentre(rootWindow, ItemsOf(rootWindow)[0])));
+                 return true;
+               },
+               [&](HWND rootWindow) {
+                 const HWND sub = ShownSubmenu(rootWindow);
+                 if (sub == nullptr) return false;
+                 const RECT rect = WindowRectOf(sub);
+                 EXPECT_EQ(rect.top, area.top) << "moved up as far as the top, no further";
+                 EXPECT_LE(rect.bottom, area.top + area.height);
+                 EXPECT_EQ(rect.left, WindowRectOf(rootWindow).right - 10);
+                 PostKey(rootWindow, VK_ESCAPE);
+                 return true;
+               },
+           });
+}
+
+// A root menu whose first two items open submenus of their own.
+struct TwoSubmenus {
+  TwoSubmenus() {
+    first.AddItem("甲一", Command(301));
+    second.AddItem("乙一", Command(401));
+    second.AddItem("乙二", Command(402));
+    root.AddItem("甲(&A)", Opens(first));
+    root.AddItem("乙(&B)", Opens(second));
+    root.AddItem("其他(&O)", Command(101));
+  }
+  PopupMenu first;
+  PopupMenu second;
+  PopupMenu root;
+};
+
+TEST(PopupMenu, WithOneSubmenuOpenAnotherSubmenuItemOpensItsOwn) {
+  struct Case {
+    const char* name;
+    std::function<bool(POINT)> act;  // on the second submenu item
+  };
+  const Case cases[] = {
+      {"resting on it", MoveMouseTo},
+      {"clicking it", ClickAt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Away from where the menu opens: the menu knows nothing of the mouse
+    // until it moves.
+    ASSERT_TRUE(MoveMouseTo(POINT{kMenuPoint.x + 400, kMenuPoint.y + 300}));
+    TwoSubmenus menus;
+    HWND firstSub = nullptr;
+    DWORD actedAt = 0;
+    ScriptedMenu run;
+    run.Open(menus.root, kMenuPoint,
+             {
+                 [&](HWND root) {
+                   EXPECT_TRUE(MoveMouseTo(ScreenCentre(root, ItemsOf(root)[0])));
+                   actedAt = GetTickCount();
+                   return true;
+                 },
+                 [&](HWND root) {
+                   firstSub = ShownSubmenu(root);
+                   if (firstSub == nullptr) return false;
+                   std::printf("[ MEASURED ] %s: the first submenu shown %lu ms after the mouse rested on its item\n",
+                               c.name, GetTickCount() - actedAt);
+                   EXPECT_EQ(ItemsOf(firstSub).size(), 1u);
+                   EXPECT_TRUE(c.act(ScreenCentre(root, ItemsOf(root)[1])));
+                   actedAt = GetTickCount();
+                   return true;
+                 },
+                 [&](HWND root) {
+                   const HWND sub = ShownSubmenu(root);
+                   if (sub == nullptr || sub == firstSub) return false;
+                   std::printf("[ MEASURED ] %s: the second submenu shown %lu ms after the mouse reached its item\n",
+                               c.name, GetTickCount() - actedAt);
+                   EXPECT_FALSE(IsWindow(firstSub)) << "the first submenu closed";
+                   EXPECT_EQ(ItemsOf(sub).size(), 2u) << "the second item's own submenu";
+                   const UIElement* opener = ItemsOf(root)[1];
+                   EXPECT_EQ(WindowProperty(root, kMenuActProperty), opener->Id());
+                   EXPECT_EQ(HostOfWindow(root)->FocusedElement(), opener);
+                   EXPECT_EQ(WindowRectOf(sub).top, WindowRectOf(root).top + static_cast<int>(opener->rect.y) - 7);
+                   EXPECT_TRUE(PressKey(VK_ESCAPE));  // the submenu has the keyboard
+                   return true;
+                 },
+                 [](HWND) {
+                   if (MenuWindows().size() != 1) return false;
+                   EXPECT_TRUE(PressKey(VK_ESCAPE));  // the root has it back
+                   return true;
+                 },
+             });
+    EXPECT_TRUE(run.owner.commands.empty());
+  }
+}
+
+TEST(PopupMenu, ASecondMenuOpenedOverTheFirstClosesTheFirstChain) {
+  constexpr int kHotkeyId = 0x5A17;
+  constexpr WORD kHotkey = VK_F16;
+  struct Case {
+    const char* name;
+    bool byHotkey;  // else by a timer
+  };
+  const Case cases[] = {
+      {"from a timer", false},
+      {"from a hot key", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PopupMenu second;
+    second.AddItem("第二(&S)", Command(501));
+    MenuOwner secondOwner;
+    // The program's window whose timer or hot key opens the second menu.
+    HostTestWindow program(WS_POPUP, 0, 0, 0, 50, 50, [&](HWND w, UINT message, WPARAM wParam, LPARAM, LRESULT& r) {
+      const bool opens = (message == WM_TIMER && wParam == 1) || (message == WM_HOTKEY && wParam == kHotkeyId);
+      if (!opens) return false;
+      KillTimer(w, 1);
+      second.OpenAt(secondOwner.get(), kMenuPoint.x + 300, kMenuPoint.y);
+      r = 0;
+      return true;
+    });
+    if (c.byHotkey) {
+      ASSERT_TRUE(RegisterHotKey(program.get(), kHotkeyId, 0, kHotkey));
+    }
+
+    HWND firstRoot = nullptr;
+    PopupMenu first = EditContextMenu;
+    ScriptedMenu run;
+    run.Open(first, kMenuPoint,
+             {
+                 [&](HWND root) {
+                   firstRoot = root;
+                   if (c.byHotkey) {
+                     EXPECT_TRUE(PressKey(kHotkey));
+                   } else {
+                     SetTimer(program.get(), 1, 10, nullptr);
+                   }
+                   return true;
+                 },
+                 [&](HWND) {  // the second menu shown, with the keyboard
+                   for (const HWND shown : MenuWindows()) {
+                     if (shown != firstRoot && IsWindowVisible(shown) && GetForegroundWindow() == shown) return true;
+                   }
+                   return false;
+                 },
+                 [&](HWND) {
+                   if (IsWindow(firstRoot)) return false;  // the first chain closes
+                   EXPECT_TRUE(PressKey(VK_ESCAPE));         // and the second menu then
+                   return true;
+                 },
+             });
+    if (c.byHotkey) UnregisterHotKey(program.get(), kHotkeyId);
+    EXPECT_TRUE(run.owner.commands.empty());
+    EXPECT_TRUE(secondOwner.commands.empty());
+  }
 }
 
 TEST(PopupMenu, EscClosesTheMenuWithTheKeyboardAndTheMenusItOwns) {

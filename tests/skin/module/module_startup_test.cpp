@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/gdiplus_startup.h"
+#include "skin/menu/popup_menu.h"
 #include "skin/module/module_startup.h"
 #include "skin/module/ui_class.h"
 #include "skin/platform/module_values.h"
@@ -68,6 +72,45 @@ TEST(ModuleStartup, RegistersTheWindowClass) {
   EXPECT_EQ(info.cbWndExtra, 0);
   // A second registration of the same class fails and changes nothing.
   EXPECT_FALSE(RegisterUIClass());
+}
+
+// What a menu's items show and send, one line per item.
+std::vector<std::string> Describe(const PopupMenuItems& menu) {
+  std::vector<std::string> lines;
+  for (const MenuItemRecord& item : menu.Items()) {
+    const MenuCommand* command = item.Command();
+    lines.push_back(item.text + " kind " + std::to_string(item.itemKind) + " command " +
+                    (command != nullptr ? std::to_string(command->id) : "none"));
+  }
+  return lines;
+}
+
+TEST(ModuleStartup, ASecondRunLeavesEverythingAsTheFirstLeftIt) {
+  // The test environment ran the start-up once; the program may change the
+  // edit menu after it.
+  const std::vector<std::string> edit = Describe(EditContextMenu);
+  ASSERT_EQ(edit.size(), 5u);
+  GpFont* const font = DefaultFont();
+  GpImage* const sprite = CaptionSprite().get();
+  const HCURSOR cursor = DefaultCursor();
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "UIModuleStartup again" : "UIModuleInit again");
+    if (run == 0) {
+      UIModuleStartup();
+    } else {
+      EXPECT_EQ(UIModuleInit(), 0);
+    }
+    EXPECT_EQ(Describe(EditContextMenu), edit) << "no item added twice";
+    EXPECT_EQ(DefaultFont(), font);
+    EXPECT_EQ(FontSizeOf(DefaultFont()), 12.0f) << "the first default font is still alive";
+    EXPECT_EQ(CaptionSprite().get(), sprite);
+    EXPECT_EQ(DefaultCursor(), cursor);
+    WNDCLASSEXA info{};
+    info.cbSize = sizeof info;
+    EXPECT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "Ex_DirectUI", &info));
+    EXPECT_EQ(info.lpfnWndProc, &UIClassWndProc);
+  }
 }
 
 TEST(RegisterUIClass, TakesEachGivenPartAndDefaultsTheRest) {

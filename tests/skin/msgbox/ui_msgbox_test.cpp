@@ -1,12 +1,16 @@
 // The message box end to end, driven from inside its own loop (its
 // onCreated routine and a timer script): its geometry, its six button
 // sets with Enter, Esc, access keys, mouse clicks and the close button,
-// the loop's filter, a quit during the box, where its skin comes from and
-// the re-layout of its buttons.
+// the loop's filter, a quit during the box, where its skin comes from, the
+// re-layout of its buttons, and its modality to its owner, driven with
+// real mouse and keyboard input (real_input.h): a click on the owner, a
+// box opened over the box, and where the keyboard goes after each.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "skin/popup/popup_window.h"
 #include "skin/text/text_measure.h"
 #include "tests/skin/support/host_test_window.h"
+#include "tests/skin/support/real_input.h"
 #include "tests/skin/support/timer_script.h"
 
 namespace {
@@ -428,6 +433,184 @@ TEST(UIMsgBox, ButtonsFollowTheBoxWhenItIsResized) {
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(after[i], (RectF{500 - 75.0f * (i + 1) - 10, 264, 70, 24})) << i;
   }
+}
+
+POINT CentreOf(HWND window) {
+  const RECT rect = WindowRectOf(window);
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// True once the thread has taken every key and mouse event given so far.
+bool InputTaken() { return HIWORD(GetQueueStatus(QS_INPUT)) == 0; }
+
+// The box shown and holding the keyboard.
+bool ActiveBox(HWND box) { return box != nullptr && IsWindowVisible(box) && GetActiveWindow() == box; }
+
+// The last step of a script whose box must answer by itself: it never
+// finishes, and when its deadline passes the script fails the test and
+// closes the box.
+bool BoxHasAnswered() { return false; }
+
+// A box's owner as the program's main window is: shown, clear of the box
+// (which is centred in the work area) and active when the box opens. Its
+// timer 1 runs onTimer.
+class OwnerWindow {
+ public:
+  OwnerWindow()
+      : window_(WS_POPUP | WS_VISIBLE, 0, TheWorkArea().left + 10, TheWorkArea().top + 10, 200, 120,
+                [this](HWND w, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+                  if (message != WM_TIMER || wParam != 1) return false;
+                  KillTimer(w, 1);
+                  if (onTimer) onTimer();
+                  result = 0;
+                  return true;
+                }) {
+    SetForegroundWindow(window_.get());
+  }
+  HWND get() const { return window_.get(); }
+  std::function<void()> onTimer;
+
+ private:
+  HostTestWindow window_;
+};
+
+TEST(UIMsgBox, AClickOnTheOwnerLeavesTheKeyboardWithTheBox) {
+  struct Case {
+    const char* name;
+    int buttons;
+    WORD key;
+    WORD modifier;  // held with the key
+    int expected;
+  };
+  const Case cases[] = {
+      {"Enter", UIMB_OK, VK_RETURN, 0, UIMB_IDOK},
+      {"Space", UIMB_YESNO, VK_SPACE, 0, UIMB_IDNO},
+      {"Esc", UIMB_YESNO, VK_ESCAPE, 0, UIMB_IDCANCEL},
+      {"Alt+F4", UIMB_YESNO, VK_F4, VK_MENU, UIMB_IDCANCEL},
+      {"an access key", UIMB_YESNO, 'Y', VK_MENU, UIMB_IDYES},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnerWindow owner;
+    ASSERT_EQ(GetActiveWindow(), owner.get());
+    HWND shown = nullptr;
+    MsgBoxOptions options;
+    options.buttons = c.buttons;
+    options.onCreated = [&shown](HWND box, int, int) { shown = box; };
+    TimerScript script({
+        [&] {
+          if (!ActiveBox(shown)) return false;
+          EXPECT_FALSE(IsWindowEnabled(owner.get())) << "the owner takes no input while the box is open";
+          EXPECT_TRUE(ClickAt(CentreOf(owner.get())));
+          return true;
+        },
+        [&] {
+          if (!InputTaken()) return false;
+          EXPECT_EQ(GetActiveWindow(), shown) << "the click took the keyboard from the box";
+          EXPECT_TRUE(PressKey(c.key, c.modifier));
+          return true;
+        },
+        BoxHasAnswered,
+    });
+    EXPECT_EQ(UIMsgBox(owner.get(), "点一下主窗口", options), c.expected);
+    EXPECT_EQ(script.StepsDone(), 2u);
+    EXPECT_TRUE(IsWindowEnabled(owner.get()));
+    EXPECT_EQ(GetActiveWindow(), owner.get()) << "the window active before the box has the keyboard back";
+  }
+}
+
+TEST(UIMsgBox, AfterABoxOpenedOverItIsAnsweredTheBoxHasTheKeyboardAgain) {
+  OwnerWindow owner;
+  HWND outer = nullptr;
+  HWND inner = nullptr;
+  std::optional<int> innerResult;
+  owner.onTimer = [&] {
+    MsgBoxOptions options;
+    options.onCreated = [&inner](HWND box, int, int) { inner = box; };
+    innerResult = UIMsgBox(owner.get(), "第二个", options);
+  };
+  MsgBoxOptions options;
+  options.buttons = UIMB_OKCANCEL;
+  options.defaultButton = 2;
+  options.onCreated = [&outer](HWND box, int, int) { outer = box; };
+  TimerScript script({
+      [&] {
+        if (!ActiveBox(outer)) return false;
+        SetTimer(owner.get(), 1, 10, nullptr);  // the owner's timer opens a second box
+        return true;
+      },
+      [&] {
+        if (!ActiveBox(inner)) return false;
+        EXPECT_TRUE(PressKey(VK_RETURN));
+        return true;
+      },
+      [&] {
+        if (!innerResult) return false;
+        EXPECT_EQ(GetActiveWindow(), outer) << "the keyboard went back to the outer box";
+        EXPECT_FALSE(IsWindowEnabled(owner.get())) << "the outer box still holds its owner";
+        EXPECT_TRUE(PressKey(VK_RETURN));
+        return true;
+      },
+      BoxHasAnswered,
+  });
+  EXPECT_EQ(UIMsgBox(owner.get(), "第一个", options), UIMB_IDOK);
+  EXPECT_EQ(innerResult, std::optional<int>(UIMB_IDOK));
+  EXPECT_EQ(script.StepsDone(), 3u);
+  EXPECT_TRUE(IsWindowEnabled(owner.get()));
+  EXPECT_EQ(GetActiveWindow(), owner.get());
+}
+
+TEST(UIMsgBox, TheOwnerIsDisabledOnlyWhileTheBoxIsOpen) {
+  struct Case {
+    const char* name;
+    bool enabledBefore;
+    bool quit;  // the thread is asked to quit during the box
+  };
+  const Case cases[] = {
+      {"an enabled owner", true, false},
+      {"an owner the caller disabled stays disabled", false, false},
+      {"a quit during the box", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnerWindow owner;
+    EnableWindow(owner.get(), c.enabledBefore);
+    HWND shown = nullptr;
+    bool enabledWhileOpen = true;
+    MsgBoxOptions options;
+    options.onCreated = [&shown](HWND box, int, int) { shown = box; };
+    TimerScript script({[&] {
+      if (shown == nullptr || !IsWindowVisible(shown)) return false;
+      enabledWhileOpen = IsWindowEnabled(owner.get()) != FALSE;
+      if (c.quit) {
+        PostQuitMessage(3);
+      } else {
+        EXPECT_TRUE(PressKey(VK_RETURN));
+      }
+      return true;
+    }});
+    EXPECT_EQ(UIMsgBox(owner.get(), "主窗口", options), c.quit ? UIMB_IDCANCEL : UIMB_IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(enabledWhileOpen);
+    EXPECT_EQ(IsWindowEnabled(owner.get()) != FALSE, c.enabledBefore);
+    MSG quit;
+    EXPECT_EQ(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE, c.quit);
+  }
+}
+
+TEST(UIMsgBox, AnOwnerDestroyedWhileTheBoxIsOpenTakesTheBoxAlong) {
+  HostTestWindow owner(WS_POPUP | WS_VISIBLE, 0, 10, 10, 200, 120);
+  HWND shown = nullptr;
+  MsgBoxOptions options;
+  options.onCreated = [&shown](HWND box, int, int) { shown = box; };
+  TimerScript script({[&] {
+    if (shown == nullptr || !IsWindowVisible(shown)) return false;
+    DestroyWindow(owner.get());
+    return true;
+  }});
+  EXPECT_EQ(UIMsgBox(owner.get(), "主窗口没了", options), UIMB_IDCANCEL);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(IsWindow(shown));
 }
 
 TEST(UIMsgBox, ABoxThatCannotBeMadeAnswersCancelAtOnce) {

@@ -46,9 +46,12 @@ TEST_F(PopupHook, KeysOfAMenuComeAsSystemKeysAndEscCloses) {
   }
 }
 
-TEST_F(PopupHook, DeactivationClosesAMenuChainUnlessAnotherMenuIsActivated) {
+TEST_F(PopupHook, DeactivationClosesAMenuChainUnlessAMenuOfTheSameChainIsActivated) {
   MessageRecorder otherMenu{"PopupHookOtherMenu"};
   SetWindowProperty(otherMenu.Handle(), kMenuRootProperty, reinterpret_cast<std::uintptr_t>(otherMenu.Handle()));
+  MessageRecorder sameChain{"PopupHookSameChain"};
+  SetWindowProperty(sameChain.Handle(), kMenuRootProperty, reinterpret_cast<std::uintptr_t>(root.Handle()));
+  SetWindowProperty(root.Handle(), kMenuRootProperty, reinterpret_cast<std::uintptr_t>(root.Handle()));
   MessageRecorder elsewhere{"PopupHookElsewhere"};
   SetWindowProperty(popup.Handle(), kMenuRootProperty, reinterpret_cast<std::uintptr_t>(root.Handle()));
 
@@ -63,7 +66,9 @@ TEST_F(PopupHook, DeactivationClosesAMenuChainUnlessAnotherMenuIsActivated) {
   const Case cases[] = {
       {"menu, another application", WNDFLAG_MENU, WA_INACTIVE, elsewhere.Handle(), {{WM_CLOSE}}, {}},
       {"menu, nothing activated", WNDFLAG_MENU, WA_INACTIVE, nullptr, {{WM_CLOSE}}, {}},
-      {"menu, another menu window", WNDFLAG_MENU, WA_INACTIVE, otherMenu.Handle(), {}, {}},
+      {"menu, a menu of the same chain", WNDFLAG_MENU, WA_INACTIVE, sameChain.Handle(), {}, {}},
+      {"menu, the chain's root", WNDFLAG_MENU, WA_INACTIVE, root.Handle(), {}, {}},
+      {"menu, a menu of another chain", WNDFLAG_MENU, WA_INACTIVE, otherMenu.Handle(), {{WM_CLOSE}}, {}},
       {"menu activated", WNDFLAG_MENU, WA_ACTIVE, elsewhere.Handle(), {}, {}},
       {"message box stays", WNDFLAG_MSGBOX, WA_INACTIVE, elsewhere.Handle(), {}, {}},
       {"auto-close window closes itself", WNDFLAG_AUTOCLOSE, WA_INACTIVE, elsewhere.Handle(), {}, {{WM_CLOSE}}},
