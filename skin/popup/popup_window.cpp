@@ -33,6 +33,13 @@ void OnDeactivated(HWND window, int flags, HWND activated) {
 
 void RemoveProperties(HWND window, int flags) {
   if (flags == WNDFLAG_MENU) {
+    // A submenu takes its handle off the parent menu (its owner): left
+    // there, the handle could name another window once this one has gone,
+    // which the parent's items would then close.
+    const HWND parent = GetWindow(window, GW_OWNER);
+    if (parent != nullptr && WindowPropertyWindow(parent, kMenuSubProperty) == window) {
+      RemovePropA(parent, kMenuSubProperty);
+    }
     for (const char* name : {kMenuRootProperty, kMenuSubProperty, kMenuActProperty, kMenuEventProperty}) {
       RemovePropA(window, name);
     }

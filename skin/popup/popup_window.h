@@ -42,5 +42,6 @@ HWND WindowPropertyWindow(HWND window, const char* name);
 // - WM_KEYDOWN: a menu window first sends itself the key as WM_SYSKEYDOWN
 //   (its items' access keys work without Alt); Esc posts WM_CLOSE to any
 //   popup window;
-// - WM_DESTROY: the window's properties are removed.
+// - WM_DESTROY: the window's properties are removed, and a submenu's
+//   handle is taken off its parent menu.
 LRESULT PopupWindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -399,6 +399,8 @@ TEST(PopupMenu, HoverOpensTheSubmenuBesideItsItemAndHoveringAnotherItemClosesIt)
                [&](HWND rootWindow) {  // 500 ms on the other item close the submenu
                  if (IsWindow(subWindow)) return false;
                  EXPECT_TRUE(IsWindowVisible(rootWindow));
+                 EXPECT_EQ(WindowPropertyWindow(rootWindow, kMenuSubProperty), nullptr)
+                     << "the closed submenu's handle is not left on its parent";
                  EXPECT_EQ(HostOfWindow(rootWindow)->FocusedElement(), nullptr);
                  EXPECT_EQ(static_cast<const MenuItemElement*>(ItemsOf(rootWindow)[0])->state, MENU_ITEM_PLAIN);
                  PostKey(rootWindow, VK_ESCAPE);
