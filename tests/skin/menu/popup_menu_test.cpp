@@ -9,7 +9,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -556,30 +555,23 @@ TEST(PopupMenu, WithOneSubmenuOpenAnotherSubmenuItemOpensItsOwn) {
     ASSERT_TRUE(MoveMouseTo(POINT{kMenuPoint.x + 400, kMenuPoint.y + 300}));
     TwoSubmenus menus;
     HWND firstSub = nullptr;
-    DWORD actedAt = 0;
     ScriptedMenu run;
     run.Open(menus.root, kMenuPoint,
              {
                  [&](HWND root) {
                    EXPECT_TRUE(MoveMouseTo(ScreenCentre(root, ItemsOf(root)[0])));
-                   actedAt = GetTickCount();
                    return true;
                  },
                  [&](HWND root) {
                    firstSub = ShownSubmenu(root);
                    if (firstSub == nullptr) return false;
-                   std::printf("[ MEASURED ] %s: the first submenu shown %lu ms after the mouse rested on its item\n",
-                               c.name, GetTickCount() - actedAt);
                    EXPECT_EQ(ItemsOf(firstSub).size(), 1u);
                    EXPECT_TRUE(c.act(ScreenCentre(root, ItemsOf(root)[1])));
-                   actedAt = GetTickCount();
                    return true;
                  },
                  [&](HWND root) {
                    const HWND sub = ShownSubmenu(root);
                    if (sub == nullptr || sub == firstSub) return false;
-                   std::printf("[ MEASURED ] %s: the second submenu shown %lu ms after the mouse reached its item\n",
-                               c.name, GetTickCount() - actedAt);
                    EXPECT_FALSE(IsWindow(firstSub)) << "the first submenu closed";
                    EXPECT_EQ(ItemsOf(sub).size(), 2u) << "the second item's own submenu";
                    const UIElement* opener = ItemsOf(root)[1];
