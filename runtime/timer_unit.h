@@ -12,7 +12,7 @@
 class TimerUnit final : public TimerPeriod, private OwnedWindow {
  public:
   // The handler runs inside the dispatch of WM_TIMER; it may write the
-  // period (0 ends the ticks).
+  // period (0 ends the ticks), or delete the unit.
   explicit TimerUnit(std::function<void()> onTick);
   ~TimerUnit() override;
 

@@ -7,6 +7,9 @@
 //   may-close on WM_CLOSE and WM_QUERYENDSESSION, where false keeps the
 //             window (and refuses the end of the session);
 //   the units' events, through the handlers bound by name.
+// Any handler may end the form (destroy it, delete it, destroy its window):
+// a copy of the handler runs, and nothing of what it may have ended is
+// touched after it.
 // Destroying the window ends the run time's message loop; the session's
 // end ends the program. Windows only.
 //

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "runtime/hotkey_service.h"
 #include "tests/runtime/message_pump.h"
 #include "tests/runtime/wav_fixture.h"
+#include "tests/support/closure_witness.h"
 
 namespace {
 
@@ -37,6 +40,9 @@ FormDescription DemoForm() {
   form.music = music.Make();
   return form;
 }
+
+// The class of a form's window.
+const char kFormClass[] = "RuntimeForm";
 
 RECT WindowPlace(HWND window) {
   RECT place = {};
@@ -158,6 +164,65 @@ TEST(Form, HandlersBoundByNameGetTheirEvents) {
   EXPECT_EQ(3, ticks);
   form.Destroy();
   TakeQuit();
+}
+
+// Every handler of a form may end the form: destroy it, delete it, or
+// destroy its window and leave the object. Whichever event raised the
+// handler, the form touches nothing of what went after the handler, the
+// handler runs to its end on a closure that lives, and no window of the
+// form is left.
+TEST(Form, AHandlerMayEndItsForm) {
+  const struct {
+    const char* name;
+    std::function<void(std::unique_ptr<Form>& form)> end;
+  } endings[] = {
+      {"form destroyed", [](std::unique_ptr<Form>& form) { form->Destroy(); }},
+      {"form deleted", [](std::unique_ptr<Form>& form) { form.reset(); }},
+      {"window destroyed", [](std::unique_ptr<Form>& form) { DestroyWindow(form->Handle()); }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(FormEvents& events, std::function<void()> handler)> bind;
+    // Raises the event once the form is loaded (created: Load raised it).
+    std::function<void(std::unique_ptr<Form>& form, const HandlerOutcome& outcome)> raise;
+  } events[] = {
+      {"created", [](FormEvents& e, std::function<void()> h) { e.created = h; },
+       [](std::unique_ptr<Form>&, const HandlerOutcome&) {}},
+      {"may-close",
+       [](FormEvents& e, std::function<void()> h) {
+         e.mayClose = [h] {
+           h();
+           return true;
+         };
+       },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome&) { SendMessageA(form->Handle(), WM_CLOSE, 0, 0); }},
+      {"label feedback",
+       [](FormEvents& e, std::function<void()> h) { e.feedback["label"] = [h](int, int) { h(); }; },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome&) {
+         SendMessageA(form->UnitHandle("label"), kHotkeyFeedbackMessage, 33001, 0);
+       }},
+      {"timer tick", [](FormEvents& e, std::function<void()> h) { e.ticked["timer"] = h; },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome& outcome) {
+         form->Timer("timer")->SetPeriod(1);
+         PumpUntil([&] { return outcome.ran; }, kDeadlineMs);
+       }},
+  };
+  for (const auto& event : events) {
+    for (const auto& ending : endings) {
+      SCOPED_TRACE(std::string(event.name) + ", " + ending.name);
+      auto form = std::make_unique<Form>();
+      HandlerOutcome outcome;
+      FormEvents bound;
+      event.bind(bound, HandlerThatEnds([&form, end = ending.end] { end(form); }, outcome));
+      ASSERT_TRUE(form->Load(DemoForm(), bound));
+      event.raise(form, outcome);
+      EXPECT_TRUE(outcome.ran);
+      EXPECT_TRUE(outcome.closureLived);
+      EXPECT_EQ(nullptr, FindWindowA(kFormClass, nullptr));
+      form.reset();
+      TakeQuit();
+    }
+  }
 }
 
 TEST(Form, LeftAndTopWritesMoveTheWindowOneCoordinateEach) {
