@@ -44,6 +44,12 @@ FormDescription DemoForm() {
 // The class of a form's window.
 const char kFormClass[] = "RuntimeForm";
 
+// The left button pressed and released over a unit.
+void Click(HWND unit) {
+  SendMessageA(unit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(unit, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
 RECT WindowPlace(HWND window) {
   RECT place = {};
   GetWindowRect(window, &place);
@@ -151,11 +157,7 @@ TEST(Form, HandlersBoundByNameGetTheirEvents) {
   SendMessageA(form.UnitHandle("label"), kHotkeyFeedbackMessage, 33001, 0);
   SendMessageA(form.UnitHandle("label"), kHotkeyFeedbackMessage, 7, -3);
   // A click on each of the two units with event 0.
-  for (const char* name : {"button", "box", "box"}) {
-    const HWND unit = form.UnitHandle(name);
-    SendMessageA(unit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    SendMessageA(unit, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-  }
+  for (const char* name : {"button", "box", "box"}) Click(form.UnitHandle(name));
   EXPECT_EQ((std::vector<std::string>{"feedback 33001 0", "feedback 7 -3", "button", "box on", "box off"}), log);
 
   form.Timer("timer")->SetPeriod(1);
@@ -196,6 +198,10 @@ TEST(Form, AHandlerMayEndItsForm) {
          };
        },
        [](std::unique_ptr<Form>& form, const HandlerOutcome&) { SendMessageA(form->Handle(), WM_CLOSE, 0, 0); }},
+      {"button click", [](FormEvents& e, std::function<void()> h) { e.clicked["button"] = h; },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome&) { Click(form->UnitHandle("button")); }},
+      {"check box click", [](FormEvents& e, std::function<void()> h) { e.clicked["box"] = h; },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome&) { Click(form->UnitHandle("box")); }},
       {"label feedback",
        [](FormEvents& e, std::function<void()> h) { e.feedback["label"] = [h](int, int) { h(); }; },
        [](std::unique_ptr<Form>& form, const HandlerOutcome&) {
