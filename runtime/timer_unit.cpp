@@ -31,6 +31,12 @@ void TimerUnit::SetPeriod(int milliseconds) {
   }
 }
 
+void TimerUnit::StopForGood() {
+  // The system timer goes with the window it runs on.
+  if (Handle() != nullptr) DestroyWindow(Handle());
+  period_ = 0;
+}
+
 LRESULT TimerUnit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TIMER && wParam == kTimerId) {
     // A tick already queued when the timer was stopped is dropped. The

@@ -22,6 +22,11 @@ class TimerUnit final : public TimerPeriod, private OwnedWindow {
   void SetPeriod(int milliseconds) override;
   int Period() const override { return period_; }
 
+  // Stops the timer for good: its window goes, and with it the system
+  // timer; the period is 0, and later writes find no window to start a
+  // timer on. What a form does to its timers when its own window goes.
+  void StopForGood();
+
   // How many times the system timer has been started: what shows that a
   // write of the same period left the schedule alone.
   int StartCount() const { return startCount_; }

@@ -222,8 +222,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam != FALSE) EndProgram(0);
       return 0;
     case WM_DESTROY:
-      // The music plays until the window goes.
+      // The music plays, and the timers tick, until the window goes: no
+      // handler of the form runs for a window that is gone.
       music_.reset();
+      for (LoadedUnit& unit : units_)
+        if (unit.timer) unit.timer->StopForGood();
       PostQuitMessage(0);
       return 0;
     default:

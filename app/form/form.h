@@ -2,7 +2,8 @@
 // The form loader and the loaded form: builds a top-level window and its
 // units from a FormDescription (our skinned controls, the run time's label
 // and timer), plays the form's music from creation until the window is
-// destroyed, and raises the form's events:
+// destroyed, stops its timers for good when the window is destroyed, and
+// raises the form's events:
 //   created   during Load, once the window and its units exist and show;
 //   may-close on WM_CLOSE and WM_QUERYENDSESSION, where false keeps the
 //             window (and refuses the end of the session);

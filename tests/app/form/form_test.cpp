@@ -20,6 +20,9 @@
 namespace {
 
 constexpr DWORD kDeadlineMs = 5000;
+// How long a stopped timer is watched for stray ticks; at a 1 ms period a
+// live timer ticks many times in this span.
+constexpr DWORD kQuietSpanMs = 150;
 
 FormDescription DemoForm() {
   FormDescription form;
@@ -228,6 +231,46 @@ TEST(Form, AHandlerMayEndItsForm) {
       form.reset();
       TakeQuit();
     }
+  }
+}
+
+// The form's timers go with its window, as its music does, however the
+// window goes; the form object and its timer objects stay, and a later
+// period write finds no system timer to start.
+TEST(Form, ItsTimersStopWhenItsWindowGoes) {
+  const struct {
+    const char* name;
+    std::function<void(Form& form)> close;
+  } closings[] = {
+      {"closed", [](Form& form) { SendMessageA(form.Handle(), WM_CLOSE, 0, 0); }},
+      {"destroyed from outside", [](Form& form) { DestroyWindow(form.Handle()); }},
+  };
+  for (const auto& c : closings) {
+    SCOPED_TRACE(c.name);
+    Form form;
+    int ticks = 0;
+    FormEvents events;
+    events.ticked["timer"] = [&] { ++ticks; };
+    ASSERT_TRUE(form.Load(DemoForm(), events));
+    TimerUnit* timer = form.Timer("timer");
+    timer->SetPeriod(1);
+    ASSERT_TRUE(PumpUntil([&] { return ticks >= 1; }, kDeadlineMs));
+    const HWND timerWindow = form.UnitHandle("timer");
+    ASSERT_TRUE(IsWindow(timerWindow));
+    const int starts = timer->StartCount();
+    const HWND window = form.Handle();
+
+    c.close(form);
+    ASSERT_FALSE(IsWindow(window));
+    EXPECT_FALSE(IsWindow(timerWindow));
+    EXPECT_EQ(0, timer->Period());
+    timer->SetPeriod(1);
+    EXPECT_EQ(0, timer->Period());
+    EXPECT_EQ(starts, timer->StartCount());
+    const int ticked = ticks;
+    PumpFor(kQuietSpanMs);
+    EXPECT_EQ(ticked, ticks);
+    TakeQuit();
   }
 }
 
