@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls/control_window.h"
+#include "runtime/handler_copy.h"
 
 class ClickableControl : public ControlWindow {
  public:
@@ -15,10 +16,10 @@ class ClickableControl : public ControlWindow {
   ClickableControl() = default;
 
   int PartAt(int x, int y) const override { return WholeControlAt(x, y); }
-  // Event 0; the handler may do anything, even end the program.
-  void RaiseClick() {
-    if (onClick_) onClick_();
-  }
+  // Event 0; the handler may do anything, even delete this control or end
+  // the program: a copy of it runs (runtime/handler_copy.h), and the caller
+  // touches nothing of the control afterwards.
+  void RaiseClick() { CallCopy(onClick_); }
 
  private:
   std::function<void()> onClick_;

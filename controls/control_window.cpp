@@ -175,6 +175,8 @@ bool ControlWindow::HandlePointer(UINT message, LPARAM lParam) {
       if (part == kNoPart) return true;
       SetCapture(Handle());
       if (pointer_.Down(part)) Repaint();
+      // Last: a press may run a nested loop (the skin's window drag), in
+      // which the program's handlers run.
       PartPressed(part);
       return true;
     }
@@ -182,7 +184,8 @@ bool ControlWindow::HandlePointer(UINT message, LPARAM lParam) {
       const int clicked = pointer_.Up(PartAt(x, y));
       if (GetCapture() == Handle()) ReleaseCapture();
       Repaint();
-      // Last: the handler may do anything, even end the program.
+      // Last: the handler may do anything, even delete this control or end
+      // the program.
       if (clicked != kNoPart) PartClicked(clicked);
       return true;
     }
@@ -218,9 +221,14 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
+    case WM_CAPTURECHANGED: {
+      // The pointer comes last: a press or a click may run code of the
+      // program that deletes this control, after which nothing of it may
+      // be touched, the object's table of virtual calls included.
+      const LRESULT result = HandleControlMessage(message, wParam, lParam);
       HandlePointer(message, lParam);
-      return HandleControlMessage(message, wParam, lParam);
+      return result;
+    }
     case WM_ENABLE:
       Repaint();
       break;

@@ -9,7 +9,9 @@
 // Pointer input: a control that has clickable parts says which part is at a
 // point; the base tracks hot and pressed parts (press_tracker.h), holds the
 // capture while the button is down and reports a click when the button is
-// released over the part it went down on.
+// released over the part it went down on. A press or a click is the last
+// thing the control does with its message: what it runs may delete the
+// control.
 #include "controls/control_geometry.h"
 #include "controls/gdiplus_objects.h"
 #include "controls/press_tracker.h"

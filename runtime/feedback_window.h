@@ -1,7 +1,8 @@
 #pragma once
 // The label's feedback: a hidden window that calls its handler with the
 // wParam and lParam of every kHotkeyFeedbackMessage it receives. The handler
-// runs synchronously inside the sender's SendMessage. Windows only.
+// runs synchronously inside the sender's SendMessage; it may delete the
+// window's object. Windows only.
 #include <functional>
 
 #include "runtime/owned_window.h"

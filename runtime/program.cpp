@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/fatal_error_handlers.h"
+#include "runtime/handler_copy.h"
 #include "runtime/release_routine.h"
 
 namespace {
@@ -68,8 +69,7 @@ void EndProgram(int exitCode) {
       ShutdownStep* step = state.steps.back();
       state.steps.pop_back();
       // A copy: the step may go with what it shuts down.
-      const std::function<void()> shutDown = step->shutDown_;
-      if (shutDown) shutDown();
+      CallCopy(step->shutDown_);
     }
     if (state.comStarted) CoUninitialize();
   }

@@ -15,6 +15,8 @@
 // - period_rule.h, timer_period.h: the rules of writing a timer's period,
 //   and the one operation the clearing run needs of its timer.
 // - release_routine.h: the release routine that runs once at the end.
+// - handler_copy.h: calling a stored handler that may end the object
+//   storing it (a copy runs).
 // - fatal_error.h: the run-time error box and the end with -1.
 // - address_opener.h: an address opened with the "open" verb of a shell
 //   handed in.
@@ -62,6 +64,7 @@
 #include "runtime/gdiplus_flat.h"
 #include "runtime/gdiplus_owners.h"
 #include "runtime/gdiplus_startup.h"
+#include "runtime/handler_copy.h"
 #include "runtime/hotkey_service.h"
 #include "runtime/loaded_image.h"
 #include "runtime/message_loop.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/handler_copy.h"
 #include "runtime/period_rule.h"
 
 namespace {
@@ -30,10 +31,18 @@ void TimerUnit::SetPeriod(int milliseconds) {
   }
 }
 
+void TimerUnit::StopForGood() {
+  // The system timer goes with the window it runs on.
+  if (Handle() != nullptr) DestroyWindow(Handle());
+  period_ = 0;
+}
+
 LRESULT TimerUnit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TIMER && wParam == kTimerId) {
-    // A tick already queued when the timer was stopped is dropped.
-    if (period_ > 0 && onTick_) onTick_();
+    // A tick already queued when the timer was stopped is dropped. The
+    // handler may delete this unit (by ending its form): a copy runs, and
+    // nothing of the unit is touched after it.
+    if (period_ > 0) CallCopy(onTick_);
     return 0;
   }
   return OwnedWindow::HandleMessage(message, wParam, lParam);

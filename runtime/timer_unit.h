@@ -12,7 +12,7 @@
 class TimerUnit final : public TimerPeriod, private OwnedWindow {
  public:
   // The handler runs inside the dispatch of WM_TIMER; it may write the
-  // period (0 ends the ticks).
+  // period (0 ends the ticks), or delete the unit.
   explicit TimerUnit(std::function<void()> onTick);
   ~TimerUnit() override;
 
@@ -21,6 +21,11 @@ class TimerUnit final : public TimerPeriod, private OwnedWindow {
 
   void SetPeriod(int milliseconds) override;
   int Period() const override { return period_; }
+
+  // Stops the timer for good: its window goes, and with it the system
+  // timer; the period is 0, and later writes find no window to start a
+  // timer on. What a form does to its timers when its own window goes.
+  void StopForGood();
 
   // How many times the system timer has been started: what shows that a
   // write of the same period left the schedule alone.

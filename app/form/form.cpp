@@ -5,6 +5,7 @@
 #include "app/form/label_unit.h"
 #include "controls/controls.h"
 #include "runtime/fatal_error.h"
+#include "runtime/handler_copy.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ bool Form::Load(const FormDescription& description, FormEvents events) {
 
   ShowWindow(Handle(), SW_SHOW);
   UpdateWindow(Handle());
-  if (events_.created) events_.created();
+  // Last: the handler may end the form; a copy of it runs.
+  CallCopy(events_.created);
   return true;
 }
 
@@ -203,21 +205,28 @@ void Form::Destroy() {
   bigIcon_ = smallIcon_ = nullptr;
 }
 
-bool Form::MayClose() { return !events_.mayClose || events_.mayClose(); }
+bool Form::MayClose() { return !events_.mayClose || CallCopy(events_.mayClose); }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CLOSE:
-      if (MayClose()) DestroyWindow(Handle());
+    case WM_CLOSE: {
+      // The handler may end the form: the window is taken before it, and
+      // nothing of the form is read after it.
+      const HWND window = Handle();
+      if (MayClose()) DestroyWindow(window);
       return 0;
+    }
     case WM_QUERYENDSESSION:
       return MayClose() ? TRUE : FALSE;
     case WM_ENDSESSION:
       if (wParam != FALSE) EndProgram(0);
       return 0;
     case WM_DESTROY:
-      // The music plays until the window goes.
+      // The music plays, and the timers tick, until the window goes: no
+      // handler of the form runs for a window that is gone.
       music_.reset();
+      for (LoadedUnit& unit : units_)
+        if (unit.timer) unit.timer->StopForGood();
       PostQuitMessage(0);
       return 0;
     default:

@@ -2,11 +2,15 @@
 // The form loader and the loaded form: builds a top-level window and its
 // units from a FormDescription (our skinned controls, the run time's label
 // and timer), plays the form's music from creation until the window is
-// destroyed, and raises the form's events:
+// destroyed, stops its timers for good when the window is destroyed, and
+// raises the form's events:
 //   created   during Load, once the window and its units exist and show;
 //   may-close on WM_CLOSE and WM_QUERYENDSESSION, where false keeps the
 //             window (and refuses the end of the session);
 //   the units' events, through the handlers bound by name.
+// Any handler may end the form (destroy it, delete it, destroy its window):
+// a copy of the handler runs, and nothing of what it may have ended is
+// touched after it.
 // Destroying the window ends the run time's message loop; the session's
 // end ends the program. Windows only.
 //

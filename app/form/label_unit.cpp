@@ -1,6 +1,7 @@
 #include "app/form/label_unit.h"
 
 #include "controls/control_kit.h"
+#include "runtime/handler_copy.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ void LabelUnit::DrawLook(GpGraphics* graphics, int width, int height) {
 
 LRESULT LabelUnit::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kHotkeyFeedbackMessage) {
-    if (onFeedback_) onFeedback_(static_cast<int>(wParam), static_cast<int>(lParam));
+    // The handler may end the form, and this label with it: a copy runs,
+    // and nothing of the label is touched after it.
+    CallCopy(onFeedback_, static_cast<int>(wParam), static_cast<int>(lParam));
     return 0;
   }
   return ControlWindow::HandleControlMessage(message, wParam, lParam);

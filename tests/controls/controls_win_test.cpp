@@ -11,6 +11,7 @@
 #include "controls/state_pictures.h"
 #include "runtime/gdiplus_startup.h"
 #include "tests/controls/control_fixtures.h"
+#include "tests/support/closure_witness.h"
 
 namespace {
 
@@ -161,6 +162,45 @@ TEST_F(CheckBoxTest, AClickFlipsTheStateThenRaisesEventZero) {
     SendPointer(box.Handle(), WM_LBUTTONUP, c.upX, c.upY);
     EXPECT_EQ(c.checkedAfter, box.Checked());
     EXPECT_EQ(c.events, seenAtEvent);
+  }
+}
+
+// ------------------------------------- a click handler that deletes its control
+
+// A program may delete the very control whose click it handles (a button
+// that closes the panel it stands on). The control then touches nothing of
+// itself after the handler, and the handler runs to its end on a closure
+// that lives.
+TEST(ClickableControl, AClickHandlerMayDeleteItsOwnControl) {
+  using Make = std::function<std::unique_ptr<ClickableControl>(HWND parent)>;
+  const struct {
+    const char* name;
+    Make make;
+  } controls[] = {
+      {"push button",
+       [](HWND parent) {
+         return std::make_unique<PushButton>(parent, ControlRect{10, 10, 124, 29}, "使用说明", StatePictures(4, 104, 36));
+       }},
+      {"check box",
+       [](HWND parent) {
+         return std::make_unique<CheckBox>(parent, ControlRect{10, 10, 95, 23}, "关闭背景音乐", StatePictures(6, 15, 15));
+       }},
+  };
+  TestParent parent(400, 300);
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ClickableControl> control = c.make(parent.Handle());
+    ASSERT_NE(nullptr, control->Handle());
+    const HWND window = control->Handle();
+    HandlerOutcome outcome;
+    control->OnClick(HandlerThatEnds([&control] { control.reset(); }, outcome));
+    SendPointer(window, WM_LBUTTONDOWN, 5, 5);
+    SendPointer(window, WM_LBUTTONUP, 5, 5);
+    EXPECT_TRUE(outcome.ran);
+    EXPECT_TRUE(outcome.closureLived);
+    EXPECT_EQ(nullptr, control);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(nullptr, GetCapture());
   }
 }
 

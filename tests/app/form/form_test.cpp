@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,14 @@
 #include "runtime/hotkey_service.h"
 #include "tests/runtime/message_pump.h"
 #include "tests/runtime/wav_fixture.h"
+#include "tests/support/closure_witness.h"
 
 namespace {
 
 constexpr DWORD kDeadlineMs = 5000;
+// How long a stopped timer is watched for stray ticks; at a 1 ms period a
+// live timer ticks many times in this span.
+constexpr DWORD kQuietSpanMs = 150;
 
 FormDescription DemoForm() {
   FormDescription form;
@@ -36,6 +42,15 @@ FormDescription DemoForm() {
   music.frames = 16 * 2000;
   form.music = music.Make();
   return form;
+}
+
+// The class of a form's window.
+const char kFormClass[] = "RuntimeForm";
+
+// The left button pressed and released over a unit.
+void Click(HWND unit) {
+  SendMessageA(unit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(unit, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
 }
 
 RECT WindowPlace(HWND window) {
@@ -145,11 +160,7 @@ TEST(Form, HandlersBoundByNameGetTheirEvents) {
   SendMessageA(form.UnitHandle("label"), kHotkeyFeedbackMessage, 33001, 0);
   SendMessageA(form.UnitHandle("label"), kHotkeyFeedbackMessage, 7, -3);
   // A click on each of the two units with event 0.
-  for (const char* name : {"button", "box", "box"}) {
-    const HWND unit = form.UnitHandle(name);
-    SendMessageA(unit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    SendMessageA(unit, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-  }
+  for (const char* name : {"button", "box", "box"}) Click(form.UnitHandle(name));
   EXPECT_EQ((std::vector<std::string>{"feedback 33001 0", "feedback 7 -3", "button", "box on", "box off"}), log);
 
   form.Timer("timer")->SetPeriod(1);
@@ -158,6 +169,109 @@ TEST(Form, HandlersBoundByNameGetTheirEvents) {
   EXPECT_EQ(3, ticks);
   form.Destroy();
   TakeQuit();
+}
+
+// Every handler of a form may end the form: destroy it, delete it, or
+// destroy its window and leave the object. Whichever event raised the
+// handler, the form touches nothing of what went after the handler, the
+// handler runs to its end on a closure that lives, and no window of the
+// form is left.
+TEST(Form, AHandlerMayEndItsForm) {
+  const struct {
+    const char* name;
+    std::function<void(std::unique_ptr<Form>& form)> end;
+  } endings[] = {
+      {"form destroyed", [](std::unique_ptr<Form>& form) { form->Destroy(); }},
+      {"form deleted", [](std::unique_ptr<Form>& form) { form.reset(); }},
+      {"window destroyed", [](std::unique_ptr<Form>& form) { DestroyWindow(form->Handle()); }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(FormEvents& events, std::function<void()> handler)> bind;
+    // Raises the event once the form is loaded (created: Load raised it).
+    std::function<void(std::unique_ptr<Form>& form, const HandlerOutcome& outcome)> raise;
+  } events[] = {
+      {"created", [](FormEvents& e, std::function<void()> h) { e.created = h; },
+       [](std::unique_ptr<Form>&, const HandlerOutcome&) {}},
+      {"may-close",
+       [](FormEvents& e, std::function<void()> h) {
+         e.mayClose = [h] {
+           h();
+           return true;
+         };
+       },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome&) { SendMessageA(form->Handle(), WM_CLOSE, 0, 0); }},
+      {"button click", [](FormEvents& e, std::function<void()> h) { e.clicked["button"] = h; },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome&) { Click(form->UnitHandle("button")); }},
+      {"check box click", [](FormEvents& e, std::function<void()> h) { e.clicked["box"] = h; },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome&) { Click(form->UnitHandle("box")); }},
+      {"label feedback",
+       [](FormEvents& e, std::function<void()> h) { e.feedback["label"] = [h](int, int) { h(); }; },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome&) {
+         SendMessageA(form->UnitHandle("label"), kHotkeyFeedbackMessage, 33001, 0);
+       }},
+      {"timer tick", [](FormEvents& e, std::function<void()> h) { e.ticked["timer"] = h; },
+       [](std::unique_ptr<Form>& form, const HandlerOutcome& outcome) {
+         form->Timer("timer")->SetPeriod(1);
+         PumpUntil([&] { return outcome.ran; }, kDeadlineMs);
+       }},
+  };
+  for (const auto& event : events) {
+    for (const auto& ending : endings) {
+      SCOPED_TRACE(std::string(event.name) + ", " + ending.name);
+      auto form = std::make_unique<Form>();
+      HandlerOutcome outcome;
+      FormEvents bound;
+      event.bind(bound, HandlerThatEnds([&form, end = ending.end] { end(form); }, outcome));
+      ASSERT_TRUE(form->Load(DemoForm(), bound));
+      event.raise(form, outcome);
+      EXPECT_TRUE(outcome.ran);
+      EXPECT_TRUE(outcome.closureLived);
+      EXPECT_EQ(nullptr, FindWindowA(kFormClass, nullptr));
+      form.reset();
+      TakeQuit();
+    }
+  }
+}
+
+// The form's timers go with its window, as its music does, however the
+// window goes; the form object and its timer objects stay, and a later
+// period write finds no system timer to start.
+TEST(Form, ItsTimersStopWhenItsWindowGoes) {
+  const struct {
+    const char* name;
+    std::function<void(Form& form)> close;
+  } closings[] = {
+      {"closed", [](Form& form) { SendMessageA(form.Handle(), WM_CLOSE, 0, 0); }},
+      {"destroyed from outside", [](Form& form) { DestroyWindow(form.Handle()); }},
+  };
+  for (const auto& c : closings) {
+    SCOPED_TRACE(c.name);
+    Form form;
+    int ticks = 0;
+    FormEvents events;
+    events.ticked["timer"] = [&] { ++ticks; };
+    ASSERT_TRUE(form.Load(DemoForm(), events));
+    TimerUnit* timer = form.Timer("timer");
+    timer->SetPeriod(1);
+    ASSERT_TRUE(PumpUntil([&] { return ticks >= 1; }, kDeadlineMs));
+    const HWND timerWindow = form.UnitHandle("timer");
+    ASSERT_TRUE(IsWindow(timerWindow));
+    const int starts = timer->StartCount();
+    const HWND window = form.Handle();
+
+    c.close(form);
+    ASSERT_FALSE(IsWindow(window));
+    EXPECT_FALSE(IsWindow(timerWindow));
+    EXPECT_EQ(0, timer->Period());
+    timer->SetPeriod(1);
+    EXPECT_EQ(0, timer->Period());
+    EXPECT_EQ(starts, timer->StartCount());
+    const int ticked = ticks;
+    PumpFor(kQuietSpanMs);
+    EXPECT_EQ(ticked, ticks);
+    TakeQuit();
+  }
 }
 
 TEST(Form, LeftAndTopWritesMoveTheWindowOneCoordinateEach) {
