@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,21 @@ FormDescription DemoForm() {
 
 // The class of a form's window.
 const char kFormClass[] = "RuntimeForm";
+
+BOOL CALLBACK CountFormWindow(HWND window, LPARAM count) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (std::strcmp(name, kFormClass) == 0) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+// The form windows this test's thread still has. Other test programs share
+// the desktop, and some load forms of their own meanwhile.
+int FormWindowsOfThisThread() {
+  int count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), &CountFormWindow, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
 
 // The left button pressed and released over a unit.
 void Click(HWND unit) {
@@ -227,7 +243,7 @@ TEST(Form, AHandlerMayEndItsForm) {
       event.raise(form, outcome);
       EXPECT_TRUE(outcome.ran);
       EXPECT_TRUE(outcome.closureLived);
-      EXPECT_EQ(nullptr, FindWindowA(kFormClass, nullptr));
+      EXPECT_EQ(0, FormWindowsOfThisThread());
       form.reset();
       TakeQuit();
     }
